@@ -1,0 +1,16 @@
+#pragma once
+// The database file in the application data folder, opened and brought up to date.
+#include <filesystem>
+
+#include "commands/db.hpp"
+#include "lib/app_handle.hpp"
+
+namespace tiram {
+
+// The full path of "tiram.sqlite3", creating the data folder on the way.
+Result<std::filesystem::path> database_path(const AppHandle& app);
+
+// An open, up-to-date connection (schema, migrations, default categories).
+Result<db::Connection> open_database(const AppHandle& app);
+
+}  // namespace tiram

@@ -1,0 +1,31 @@
+#pragma once
+// Data store commands: settings, school years and year parameters, copies, restore,
+// erase-all and demonstration data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/db.hpp"
+#include "lib/app_handle.hpp"
+#include "lib/result.hpp"
+
+namespace tiram {
+
+Result<Null> get_settings(DbState& state);
+Result<Null> set_establishment_name(DbState& state, const std::string& name);
+Result<Null> set_ia_label(DbState& state, const std::string& name);
+Result<Null> set_ief_label(DbState& state, const std::string& name);
+Result<Null> set_excel_password(DbState& state, const std::string& password);
+Result<Null> set_current_school_year(DbState& state, const std::string& year);
+Result<Null> list_school_years(DbState& state);
+Result<Null> get_year_parameters(DbState& state, const std::string& school_year);
+Result<Null> set_enrolled_students_count(DbState& state, const std::string& school_year, std::int64_t count);
+
+Result<Null> backup_database(DbState& state, const std::string& path);
+Result<Null> restore_database(const AppHandle& app, DbState& state, const std::string& backup_path);
+Result<Null> list_auto_backups(const AppHandle& app);
+Result<Null> restore_auto_backup(const AppHandle& app, DbState& state, const std::string& file_name);
+Result<Null> reset_all_data(const AppHandle& app, DbState& state);
+Result<Null> seed_demo_data(DbState& state, const std::string& school_year);
+
+}  // namespace tiram

@@ -1,0 +1,125 @@
+#include "lib/json_writer.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace tiram {
+namespace {
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not valid.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  std::size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) len = 2;
+  else if (c == 0xE0) { len = 3; lo = 0xA0; }
+  else if (c >= 0xE1 && c <= 0xEC) len = 3;
+  else if (c == 0xED) { len = 3; hi = 0x9F; }
+  else if (c >= 0xEE && c <= 0xEF) len = 3;
+  else if (c == 0xF0) { len = 4; lo = 0x90; }
+  else if (c >= 0xF1 && c <= 0xF3) len = 4;
+  else if (c == 0xF4) { len = 4; hi = 0x8F; }
+  else return 0;
+  if (i + len > s.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return len;
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t len = utf8_sequence_length(text, i);
+      if (len == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(text.substr(i, len));
+        i += len;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(hex[c >> 4]);
+          out.push_back(hex[c & 15]);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+    ++i;
+  }
+  out.push_back('"');
+}
+
+}  // namespace
+
+std::string json_quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  append_quoted(out, text);
+  return out;
+}
+
+void JsonWriter::separate() {
+  if (need_comma_) out_.push_back(',');
+  need_comma_ = true;
+}
+
+void JsonWriter::null() { separate(); out_ += "null"; }
+void JsonWriter::boolean(bool value) { separate(); out_ += value ? "true" : "false"; }
+
+void JsonWriter::integer(std::int64_t value) {
+  separate();
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, end);
+}
+
+void JsonWriter::number(double value) {
+  if (!std::isfinite(value)) { null(); return; }
+  separate();
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+  out_.append(digits);
+  if (digits.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+}
+
+void JsonWriter::string(std::string_view text) { separate(); append_quoted(out_, text); }
+
+void JsonWriter::begin_object() { separate(); out_.push_back('{'); need_comma_ = false; }
+void JsonWriter::end_object() { out_.push_back('}'); need_comma_ = true; }
+void JsonWriter::begin_array() { separate(); out_.push_back('['); need_comma_ = false; }
+void JsonWriter::end_array() { out_.push_back(']'); need_comma_ = true; }
+
+void JsonWriter::key(std::string_view name) {
+  separate();
+  append_quoted(out_, name);
+  out_.push_back(':');
+  need_comma_ = false;
+}
+
+void write_json(JsonWriter& w, Null) { w.null(); }
+void write_json(JsonWriter& w, bool value) { w.boolean(value); }
+void write_json(JsonWriter& w, std::int64_t value) { w.integer(value); }
+void write_json(JsonWriter& w, double value) { w.number(value); }
+void write_json(JsonWriter& w, const std::string& value) { w.string(value); }
+
+}  // namespace tiram

@@ -1,0 +1,76 @@
+#pragma once
+// A small JSON writer that appends straight into one string: results go to the page
+// without an intermediate document. Texts are written as valid UTF-8 whatever they hold
+// (an invalid sequence becomes U+FFFD), and a number that is not finite is written as null.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/result.hpp"
+
+namespace tiram {
+
+class JsonWriter {
+ public:
+  void null();
+  void boolean(bool value);
+  void integer(std::int64_t value);
+  void number(double value);
+  void string(std::string_view text);
+
+  void begin_object();
+  void key(std::string_view name);
+  void end_object();
+  void begin_array();
+  void end_array();
+
+  template <class T>
+  void field(std::string_view name, const T& value);
+
+  const std::string& text() const { return out_; }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void separate();
+  std::string out_;
+  bool need_comma_ = false;
+};
+
+// Encodes a text as a JSON string literal.
+std::string json_quote(std::string_view text);
+
+void write_json(JsonWriter& w, Null);
+void write_json(JsonWriter& w, bool value);
+void write_json(JsonWriter& w, std::int64_t value);
+void write_json(JsonWriter& w, double value);
+void write_json(JsonWriter& w, const std::string& value);
+
+template <class T>
+void write_json(JsonWriter& w, const std::optional<T>& value) {
+  if (value) write_json(w, *value);
+  else w.null();
+}
+
+template <class T>
+void write_json(JsonWriter& w, const std::vector<T>& values) {
+  w.begin_array();
+  for (const auto& v : values) write_json(w, v);
+  w.end_array();
+}
+
+template <class T>
+void JsonWriter::field(std::string_view name, const T& value) {
+  key(name);
+  write_json(*this, value);
+}
+
+template <class T>
+std::string to_json_text(const T& value) {
+  JsonWriter w;
+  write_json(w, value);
+  return w.take();
+}
+
+}  // namespace tiram

@@ -1,0 +1,365 @@
+#include "platform/gtk_shell.hpp"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "lib/grants.hpp"
+#include "lib/identity.hpp"
+#include "lib/json_writer.hpp"
+#include "lib/pages.hpp"
+#include "platform/link_opener_script.hpp"
+#include "platform/window_icon.hpp"
+
+namespace tiram::platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kMessageHandler = "tiram";
+
+std::string envelope(const Answer& answer) {
+  return (answer.ok ? std::string("{\"ok\":") : std::string("{\"err\":")) + answer.json + "}";
+}
+
+// Replies to the page with the envelope text; the page resolves or rejects with it. The
+// reply value is made in a context of our own: the message's context ends with the message.
+Reply make_reply(WebKitScriptMessageReply* reply, JSCContext* js) {
+  webkit_script_message_reply_ref(reply);
+  struct Holder {
+    WebKitScriptMessageReply* reply;
+    JSCContext* js;
+    bool answered = false;
+    ~Holder() { webkit_script_message_reply_unref(reply); }
+  };
+  auto holder = std::make_shared<Holder>(Holder{reply, js});
+  return [holder](Answer answer) {
+    if (holder->answered) return;
+    holder->answered = true;
+    const std::string text = envelope(answer);
+    JSCValue* value = jsc_value_new_string(holder->js, text.c_str());
+    webkit_script_message_reply_return_value(holder->reply, value);
+    g_object_unref(value);
+  };
+}
+
+const json* member(const Payload& payload, const char* key) {
+  if (payload.json == nullptr || !payload.json->is_object()) return nullptr;
+  auto it = payload.json->find(key);
+  return it == payload.json->end() ? nullptr : &*it;
+}
+
+std::string text_member(const json* object, const char* key) {
+  if (object == nullptr || !object->is_object()) return {};
+  auto it = object->find(key);
+  return it != object->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+Answer ok_text(std::string_view text) { return Answer{true, json_quote(text)}; }
+Answer ok_null() { return Answer{true, "null"}; }
+
+}  // namespace
+
+GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::string> argv)
+    : argv_(std::move(argv)) {
+  const std::string storage = (data_dir / "webview").string();
+  const std::string cache = (data_dir / "webview-cache").string();
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", storage.c_str(),
+                                                                   "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  webkit_web_context_register_uri_scheme(web_context, kPageScheme, &GtkShell::on_page_request, this, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, kMessageHandler, nullptr);
+  g_signal_connect(content, "script-message-with-reply-received::tiram", G_CALLBACK(&GtkShell::on_script_message),
+                   this);
+  WebKitUserScript* opener = webkit_user_script_new(kLinkOpenerScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, opener);
+  webkit_user_script_unref(opener);
+
+  web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
+                                           "user-content-manager", content, nullptr));
+  g_object_unref(content);
+  // The context is kept for the life of the process, with the web view.
+
+  WebKitSettings* settings = webkit_web_view_get_settings(web_view_);
+  webkit_settings_set_enable_javascript(settings, TRUE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+  // Files dropped onto the window are not handled: the web view would navigate to them.
+  gtk_drag_dest_unset(GTK_WIDGET(web_view_));
+
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), std::string(kMainWindowTitle).c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window_), kRestoredWidth, kRestoredHeight);
+  gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
+  gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
+  if (GdkPixbuf* icon = make_window_icon()) {
+    gtk_window_set_icon(GTK_WINDOW(window_), icon);
+    g_object_unref(icon);
+  }
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
+  gtk_widget_show(GTK_WIDGET(web_view_));
+  gtk_window_maximize(GTK_WINDOW(window_));
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(&GtkShell::on_window_state), this);
+  g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+}
+
+GtkShell::~GtkShell() {
+  if (reply_context_) g_object_unref(reply_context_);
+}
+
+void GtkShell::load_page() {
+  webkit_web_view_load_uri(web_view_, (std::string(kPageOrigin) + "/index.html").c_str());
+}
+
+void GtkShell::manage(std::unique_ptr<DbState> state) {
+  state_ = std::move(state);
+  context_.db = state_.get();
+}
+
+void GtkShell::listen(std::string_view event, std::function<void()> handler) {
+  listeners_[std::string(event)].push_back(std::move(handler));
+}
+
+bool GtkShell::show_window(std::string_view label, bool focus) {
+  if (label != kMainWindowLabel || window_ == nullptr) return false;
+  struct Call {
+    GtkShell* shell;
+    bool focus;
+  };
+  // From another thread the call is forwarded to the event loop; on it, it acts at once.
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        auto* call = static_cast<Call*>(data);
+        call->shell->show_on_loop(call->focus);
+        return G_SOURCE_REMOVE;
+      },
+      new Call{this, focus}, [](gpointer data) { delete static_cast<Call*>(data); });
+  return true;
+}
+
+void GtkShell::show_on_loop(bool focus) {
+  GtkWindow* window = GTK_WINDOW(window_);
+  if (!gtk_widget_get_visible(window_)) {
+    gtk_window_set_focus_on_map(window, focus ? TRUE : FALSE);
+    gtk_widget_show(window_);
+    gtk_window_set_focus_on_map(window, TRUE);
+  }
+  if (focus && !minimized_) gtk_window_present(window);
+}
+
+bool GtkShell::spawn_detached(std::function<void()> body) {
+  try {
+    std::thread(std::move(body)).detach();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+  static_cast<GtkShell*>(self)->minimized_ = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  return FALSE;
+}
+
+gboolean GtkShell::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                     gpointer self) {
+  auto* shell = static_cast<GtkShell*>(self);
+  // Made at the first message, once the web view runs: a script context made before the
+  // web view starts keeps it from ever loading.
+  if (shell->reply_context_ == nullptr) shell->reply_context_ = jsc_context_new();
+  Reply answer = make_reply(reply, shell->reply_context_);
+  if (!jsc_value_is_string(value)) {
+    answer(error_answer("message invalide : texte JSON attendu"));
+    return TRUE;
+  }
+  gchar* raw = jsc_value_to_string(value);
+  const std::string text(raw);
+  g_free(raw);
+  try {
+    const json call = json::parse(text);
+    if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
+      answer(error_answer("message invalide : un objet {cmd, args} est attendu"));
+      return TRUE;
+    }
+    const json args = call.contains("args") ? call["args"] : json::object();
+    route_call(shell->context_, *shell, kMainWindowLabel, call["cmd"].get_ref<const std::string&>(),
+               Payload{&args, false}, answer);
+  } catch (const std::exception& e) {
+    answer(error_answer(std::string("message invalide : ") + e.what()));
+  }
+  return TRUE;
+}
+
+void GtkShell::on_page_request(WebKitURISchemeRequest* request, gpointer) {
+  auto page = serve_page(embedded_files(), webkit_uri_scheme_request_get_path(request));
+  if (!page) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, page.error().c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* body = new std::string(std::move(page->body));
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                             [](gpointer data) { delete static_cast<std::string*>(data); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_content_type(response, page->mime_type.c_str());
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+// Only the page itself is shown in the web view: any other address, a dropped file or a
+// link opening a new window is refused (links go to the opener instead).
+gboolean GtkShell::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                    gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri == nullptr || std::string_view(uri).substr(0, std::string_view(kPageOrigin).size() + 1) !=
+                              std::string(kPageOrigin) + "/") {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void GtkShell::emit_event(const std::string& event) {
+  auto it = listeners_.find(event);
+  if (it == listeners_.end()) return;
+  for (auto& handler : it->second) handler();
+}
+
+void GtkShell::call(std::string_view operation, const Payload& payload, Reply reply) {
+  const std::string_view op = operation.substr(kHostOperationPrefix.size());
+  if (op == "app|version") return reply(ok_text(kVersion));
+  if (op == "app|name") return reply(ok_text(kProductName));
+  if (op == "app|identifier") return reply(ok_text(kIdentifier));
+  if (op == "event|emit" || op == "event|emit_to") {
+    const std::string event = text_member(payload.json, "event");
+    reply(ok_null());
+    emit_event(event);
+    return;
+  }
+  if (op.substr(0, 7) == "window|") return run_window_operation(op.substr(7), reply);
+  if (op == "dialog|open" || op == "dialog|save") return run_dialog(op, payload, std::move(reply));
+  if (op == "opener|open_url") return open_url(payload, reply);
+  if (op == "process|restart") return restart(reply);
+  reply(error_answer("Opération non prise en charge : " + std::string(operation)));
+}
+
+void GtkShell::run_window_operation(std::string_view op, const Reply& reply) {
+  GtkWindow* window = GTK_WINDOW(window_);
+  if (op == "minimize") {
+    gtk_window_iconify(window);
+  } else if (op == "toggle_maximize" || op == "internal_toggle_maximize") {
+    if (gtk_window_is_maximized(window)) gtk_window_unmaximize(window);
+    else gtk_window_maximize(window);
+  } else if (op == "close") {
+    reply(ok_null());
+    gtk_widget_destroy(window_);
+    window_ = nullptr;
+    return;
+  } else if (op == "start_dragging") {
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    gint x = 0, y = 0;
+    if (pointer) gdk_device_get_position(pointer, nullptr, &x, &y);
+    gtk_window_begin_move_drag(window, 1, x, y, GDK_CURRENT_TIME);
+  } else if (op == "is_maximized") {
+    return reply(Answer{true, gtk_window_is_maximized(window) ? "true" : "false"});
+  } else if (op == "is_minimized") {
+    return reply(Answer{true, minimized_ ? "true" : "false"});
+  } else if (op == "is_visible") {
+    return reply(Answer{true, gtk_widget_get_visible(window_) ? "true" : "false"});
+  } else if (op == "title") {
+    return reply(ok_text(gtk_window_get_title(window)));
+  } else {
+    return reply(error_answer("Opération non prise en charge : plugin:window|" + std::string(op)));
+  }
+  reply(ok_null());
+}
+
+void GtkShell::run_dialog(std::string_view op, const Payload& payload, Reply reply) {
+  const bool save = op == "dialog|save";
+  const json* options = member(payload, "options");
+  GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+      save ? "Enregistrer" : "Ouvrir", GTK_WINDOW(window_),
+      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+  if (save) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
+  const std::string default_path = text_member(options, "defaultPath");
+  if (save && !default_path.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), default_path.c_str());
+  if (options && options->is_object() && options->contains("filters") && (*options)["filters"].is_array()) {
+    for (const auto& f : (*options)["filters"]) {
+      GtkFileFilter* filter = gtk_file_filter_new();
+      gtk_file_filter_set_name(filter, text_member(&f, "name").c_str());
+      if (f.contains("extensions") && f["extensions"].is_array())
+        for (const auto& ext : f["extensions"])
+          if (ext.is_string()) gtk_file_filter_add_pattern(filter, ("*." + ext.get<std::string>()).c_str());
+      gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), filter);
+    }
+  }
+  // No nested main loop: the page's other calls go on while the dialog is open, and the
+  // answer goes back when the user closes it.
+  auto* pending = new Reply(std::move(reply));
+  g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
+                     auto* answer = static_cast<Reply*>(data);
+                     if (response == GTK_RESPONSE_ACCEPT) {
+                       gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+                       (*answer)(path ? ok_text(path) : ok_null());
+                       g_free(path);
+                     } else {
+                       (*answer)(ok_null());
+                     }
+                     delete answer;
+                     g_object_unref(dialog);
+                   }),
+                   pending);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+}
+
+void GtkShell::open_url(const Payload& payload, const Reply& reply) {
+  const std::string url = text_member(payload.json, "url");
+  if (auto allowed = check_open_url(url); !allowed) return reply(error_answer(allowed.error()));
+  GError* error = nullptr;
+  if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+    const std::string text = error ? error->message : "ouverture impossible";
+    g_clear_error(&error);
+    return reply(error_answer(text));
+  }
+  reply(ok_null());
+}
+
+void GtkShell::restart(const Reply& reply) {
+  std::vector<char*> args;
+  args.push_back(const_cast<char*>("/proc/self/exe"));
+  for (std::size_t i = 1; i < argv_.size(); ++i) args.push_back(argv_[i].data());
+  args.push_back(nullptr);
+  GError* error = nullptr;
+  if (!g_spawn_async(nullptr, args.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
+    const std::string text = error ? error->message : "redémarrage impossible";
+    g_clear_error(&error);
+    return reply(error_answer(text));
+  }
+  reply(ok_null());
+  std::_Exit(0);
+}
+
+}  // namespace tiram::platform

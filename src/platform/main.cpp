@@ -1,0 +1,42 @@
+// The application: the window shell, the set-up step and the event loop.
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lib/identity.hpp"
+#include "lib/setup.hpp"
+#include "platform/gtk_shell.hpp"
+
+namespace {
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::cerr << "TIRAM : " << message << "\n";
+  std::exit(101);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tiram;
+  std::vector<std::string> arguments(argv, argv + argc);
+  if (!gtk_init_check(&argc, &argv)) fatal("l'application n'a pas pu démarrer : affichage indisponible");
+  g_set_prgname("tiram");
+  g_set_application_name(std::string(kProductName).c_str());
+
+  AppHandle app;
+  auto data_dir = app.app_data_dir();
+  if (!data_dir) fatal("démarrage impossible : " + data_dir.error());
+
+  // The window exists from the start, maximized and hidden; its page begins to load.
+  platform::GtkShell shell(*data_dir, arguments);
+  shell.context().app = app;
+  shell.load_page();
+
+  // Set-up runs before the loop, so no page message is handled before it returns.
+  if (auto done = setup_application(shell, app); !done) fatal("démarrage impossible : " + done.error());
+  gtk_main();
+  std::_Exit(0);  // nothing else is done at exit; the detached threads end with the process
+}

@@ -1,0 +1,21 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import tailwindcss from '@tailwindcss/vite';
+
+// The page is built into the CMake build tree (the build passes --outDir), never under ui/,
+// so that Tailwind's scan of ui/ does not read build output.
+export default defineConfig({
+  root: 'ui',
+  base: '/',
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: '../build/ui-dist',
+    emptyOutDir: true,
+    chunkSizeWarningLimit: 4096,
+  },
+  test: {
+    root: '.',
+    include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx'],
+    environment: 'jsdom',
+  },
+});
