@@ -1,0 +1,23 @@
+// The one place that maps a page id to its page element. Each page takes what it needs from
+// the shared stores; only the dashboard and the alerts page receive onNavigate.
+import type { ReactElement } from 'react';
+import type { PageId } from './navigation';
+import { PendingPage } from './PendingPage';
+
+export type Navigate = (page: PageId) => void;
+
+const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
+  dashboard: () => <PendingPage />,
+  equipment: () => <PendingPage />,
+  finances: () => <PendingPage />,
+  budget: () => <PendingPage />,
+  stock: () => <PendingPage />,
+  partnerships: () => <PendingPage />,
+  reports: () => <PendingPage />,
+  settings: () => <PendingPage />,
+  alerts: () => <PendingPage />,
+};
+
+export function pageElement(page: PageId, onNavigate: Navigate): ReactElement {
+  return pages[page](onNavigate);
+}

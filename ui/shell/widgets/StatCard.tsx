@@ -1,0 +1,28 @@
+import type { ReactNode } from 'react';
+import { useTheme } from '../theme';
+import { tint } from '../tint';
+
+export interface StatCardProps {
+  label: string;
+  value: ReactNode;
+  icon: ReactNode;
+  accent: string;
+}
+
+export function StatCard({ label, value, icon, accent }: StatCardProps) {
+  const dark = useTheme() === 'dark';
+  return (
+    <div className="flex items-center gap-3 border border-[var(--border)] bg-[var(--surface-1)] p-4">
+      <span
+        className="flex size-10 shrink-0 items-center justify-center rounded-[0.375rem]"
+        style={{ background: tint(accent), color: dark ? `color-mix(in srgb, ${accent} 55%, white)` : accent }}
+      >
+        {icon}
+      </span>
+      <div className="min-w-0">
+        <div className="text-[1.25rem] leading-[1.25] font-bold text-[var(--text-primary)] tabular-nums">{value}</div>
+        <div className="text-[0.75rem] text-[var(--text-muted)]">{label}</div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,29 @@
+export interface TextFieldProps {
+  label?: string;
+  value: string;
+  onChange: (text: string) => void;
+  placeholder?: string;
+  type?: 'text' | 'date' | 'number';
+  min?: string | number;
+  max?: string | number;
+  disabled?: boolean;
+}
+
+// The page owns the text and converts numbers and dates itself.
+export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled }: TextFieldProps) {
+  return (
+    <label className="flex flex-col gap-1 text-[0.875rem]">
+      {label && <span className="font-medium text-[var(--text-secondary)]">{label}</span>}
+      <input
+        type={type}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+        placeholder={placeholder}
+        min={min}
+        max={max}
+        disabled={disabled}
+        className="rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20 disabled:opacity-50"
+      />
+    </label>
+  );
+}
