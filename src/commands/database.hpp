@@ -13,4 +13,7 @@ Result<std::filesystem::path> database_path(const AppHandle& app);
 // An open, up-to-date connection (schema, migrations, default categories).
 Result<db::Connection> open_database(const AppHandle& app);
 
+// The same sequence on a given file (a restore reopens the replaced file through it).
+Result<db::Connection> open_database_file(const std::filesystem::path& path);
+
 }  // namespace tiram
