@@ -17,5 +17,6 @@ export default defineConfig({
     root: '.',
     include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx'],
     environment: 'jsdom',
+    setupFiles: ['ui/testing/setup.ts'],
   },
 });

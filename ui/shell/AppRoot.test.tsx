@@ -1,0 +1,101 @@
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import type { Settings } from './records';
+import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { settingsStore } from '../settings/settingsStore';
+import { AppRoot } from './AppRoot';
+
+
+const settings = (establishment_name = ''): Settings => ({
+  establishment_name, current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null,
+});
+
+// Host operations answer like the window shell: null, and is_maximized from `maximized`.
+function host(extra: Record<string, FakeHandler> = {}, maximized = { value: false }) {
+  return installFakeHost({
+    get_settings: () => settings(),
+    list_school_years: () => ['2024-2025'],
+    'plugin:event|emit': () => null,
+    'plugin:window|is_maximized': () => maximized.value,
+    'plugin:window|start_dragging': () => null,
+    'plugin:window|internal_toggle_maximize': () => null,
+    'plugin:window|close': () => null,
+    ...extra,
+  });
+}
+
+const settle = () => act(async () => {});
+
+describe('appRoot', () => {
+  beforeEach(() => {
+    settingsStore.setState({ settings: settings(), schoolYears: [], loading: true, error: null });
+  });
+  afterEach(() => {
+    cleanup();
+    delete window.__TIRAM_TRANSPORT__;
+  });
+
+  it('shows "Chargement..." first, sends the reads then "frontend-ready" at once, then the shell', async () => {
+    const calls = host();
+    render(<AppRoot />);
+    expect(screen.getByText('Chargement...')).toBeTruthy();
+    expect(calls.map((c) => c.cmd)).toEqual(['get_settings', 'list_school_years', 'plugin:event|emit']);
+    expect(calls[2].args).toEqual({ event: 'frontend-ready' });
+    await settle();
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Tableau de bord');
+    expect(screen.getByText('Nouvel établissement')).toBeTruthy();
+  });
+
+  it('shows a failed settings load full screen, with a way to close the window and no shell', async () => {
+    const calls = host({ get_settings: () => { throw 'database disk image is malformed'; } });
+    render(<AppRoot />);
+    await settle();
+    expect(screen.getByText('Erreur : database disk image is malformed')).toBeTruthy();
+    expect(screen.queryByRole('navigation')).toBeNull();
+    fireEvent.click(screen.getByTitle('Fermer'));
+    await settle();
+    expect(calls.at(-1)?.cmd).toBe('plugin:window|close');
+  });
+
+  it('moves the window only from the header free surface; a double click there toggles maximized', async () => {
+    const calls = host();
+    render(<AppRoot />);
+    await settle();
+    const header = screen.getByRole('banner');
+    const hostCalls = () => calls.filter((c) => /start_dragging|toggle_maximize/.test(c.cmd)).map((c) => c.cmd);
+    fireEvent.mouseDown(screen.getByText('TIRAM'), { button: 0, detail: 1 });
+    fireEvent.mouseDown(screen.getByTitle('Aucune alerte'), { button: 0, detail: 1 });
+    fireEvent.mouseDown(header, { button: 2, detail: 1 });
+    await settle();
+    expect(hostCalls()).toEqual([]);
+    fireEvent.mouseDown(header, { button: 0, detail: 1 });
+    fireEvent.mouseDown(header, { button: 0, detail: 2 });
+    fireEvent.mouseDown(header, { button: 0, detail: 3 });
+    await settle();
+    expect(hostCalls()).toEqual(['plugin:window|start_dragging', 'plugin:window|internal_toggle_maximize']);
+  });
+
+  it('follows the maximized state at mount and on each resize', async () => {
+    const maximized = { value: true };
+    host({}, maximized);
+    render(<AppRoot />);
+    await settle();
+    expect(screen.getByTitle('Restaurer')).toBeTruthy();
+    maximized.value = false;
+    window.dispatchEvent(new Event('resize'));
+    await settle();
+    expect(screen.getByTitle('Agrandir')).toBeTruthy();
+  });
+
+  it('navigates by tab and by the bell, keeping one page and its heading', async () => {
+    host();
+    render(<AppRoot />);
+    await settle();
+    fireEvent.click(screen.getByRole('button', { name: /Stocks/ }));
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Stocks');
+    expect(screen.getByTitle('Guide de la vue Stocks')).toBeTruthy();
+    fireEvent.click(screen.getByTitle('Aucune alerte'));
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Alertes');
+    expect(document.querySelector('[aria-current="page"]')).toBeNull();
+  });
+});
