@@ -8,6 +8,7 @@ scripts/build.sh
 npx tsc --noEmit -p tsconfig.json
 (cd build && ctest --output-on-failure -j"$(nproc)")
 npx vitest run
+npm run --silent e2e
 scripts/fuzz.sh
 for t in tests/window/*.sh; do
   [[ -e "$t" ]] || continue

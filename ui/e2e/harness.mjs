@@ -167,7 +167,7 @@ export async function openApp(browser, server, { colorScheme = 'light', now, vie
 export async function screenshot(page, name) {
   await mkdir(screenshotDir, { recursive: true });
   const file = path.join(screenshotDir, `${name}.png`);
-  await page.screenshot({ path: file });
+  await page.screenshot({ path: file, animations: 'disabled' });
   return file;
 }
 
@@ -192,7 +192,7 @@ export async function headingText(page) {
 }
 
 export async function selectedYear(page) {
-  const select = page.getByLabel('Année scolaire');
+  const select = page.getByLabel('Année scolaire', { exact: true });
   return {
     value: await select.inputValue(),
     options: await select.locator('option').allTextContents(),

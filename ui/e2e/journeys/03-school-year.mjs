@@ -17,9 +17,10 @@ export const journeys = [
       assert.equal(await page.locator('nav [aria-current="page"]').textContent(), 'Budget');
       await screenshot(page, 'school-year-created');
 
-      await page.getByLabel('Année scolaire').selectOption('2025-2026');
-      await waitUntil('the switch back', async () => (await app.core.call('get_settings')).current_school_year === '2025-2026');
+      await page.getByLabel('Année scolaire', { exact: true }).selectOption('2025-2026');
+      await waitUntil('the switch back', async () => (await selectedYear(page)).value === '2025-2026');
       assert.deepEqual(await selectedYear(page), { value: '2025-2026', options: ['2025-2026', '2026-2027'] });
+      assert.equal((await app.core.call('get_settings')).current_school_year, '2025-2026');
       assert.deepEqual(await app.core.call('list_school_years'), ['2025-2026', '2026-2027']);
     },
   },
