@@ -1,6 +1,6 @@
 // The page's root: it starts the settings load, tells the host the page is up, and shows the
 // loading screen, the error screen, or the shell with the current page and the notifications.
-import { useEffect, useState } from 'react';
+import { Fragment, useEffect, useState } from 'react';
 import { X } from 'lucide-react';
 import { settingsStore } from '../settings/settingsStore';
 import { AppShell } from './AppShell';
@@ -33,9 +33,8 @@ export function AppRoot() {
   return (
     <>
       <AppShell page={currentPage} onNavigate={setCurrentPage} institutionName={settings.establishment_name}>
-        <div key={currentPage} className="contents">
-          {pageElement(currentPage, setCurrentPage)}
-        </div>
+        {/* A new key per page: the page left is unmounted with its state, the one entered loads afresh. */}
+        <Fragment key={currentPage}>{pageElement(currentPage, setCurrentPage)}</Fragment>
       </AppShell>
       <ToastViewport />
     </>
