@@ -24,8 +24,16 @@ constexpr std::string_view kColumnMigrations[] = {
     "ALTER TABLE equipment_maintenance ADD COLUMN transaction_id TEXT",
 };
 
+// A committed command must survive a crash or a power cut, and the file must stay one
+// self-contained database between commands (copies, restores): a rollback journal deleted
+// at commit (never WAL and its side files), every commit synced, the directory included
+// once the journal is gone. Both are set on every open, since a restored file may carry
+// another journal mode; the mode is set after the schema script, which is what refuses a
+// file that is not a database.
 Result<Null> bring_up_to_date(db::Connection& c) {
+  if (auto done = c.exec("PRAGMA synchronous = EXTRA"); !done) return fail(done.error());
   if (auto done = c.exec(kSchemaScript); !done) return fail(done.error());
+  if (auto done = c.exec("PRAGMA journal_mode = DELETE"); !done) return fail(done.error());
   for (std::string_view statement : kColumnMigrations) (void)c.exec(statement);
   if (auto done = c.run("UPDATE transactions SET category = 'Maintenance/entretien' "
                         "WHERE kind = 'depense' AND category = 'Entretien / Réparations'");

@@ -106,7 +106,9 @@ std::string Connection::bind_one(sqlite3_stmt* stmt, int index, std::nullopt_t) 
   return sqlite3_bind_null(stmt, index) == SQLITE_OK ? "" : error_text();
 }
 std::string Connection::bind_one(sqlite3_stmt* stmt, int index, std::string_view value) {
-  return sqlite3_bind_text64(stmt, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK
+  // A default-made empty view has no data pointer, which SQLite would bind as NULL.
+  const char* data = value.data() ? value.data() : "";
+  return sqlite3_bind_text64(stmt, index, data, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK
              ? ""
              : error_text();
 }

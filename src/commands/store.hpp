@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "commands/db.hpp"
+#include "commands/store_records.hpp"
 #include "lib/app_handle.hpp"
 #include "lib/result.hpp"
 
 namespace tiram {
 
-Result<Null> get_settings(DbState& state);
-Result<Null> set_establishment_name(DbState& state, const std::string& name);
-Result<Null> set_ia_label(DbState& state, const std::string& name);
-Result<Null> set_ief_label(DbState& state, const std::string& name);
-Result<Null> set_excel_password(DbState& state, const std::string& password);
-Result<Null> set_current_school_year(DbState& state, const std::string& year);
-Result<Null> list_school_years(DbState& state);
-Result<Null> get_year_parameters(DbState& state, const std::string& school_year);
-Result<Null> set_enrolled_students_count(DbState& state, const std::string& school_year, std::int64_t count);
+Result<Settings> get_settings(DbState& state);
+Result<Settings> set_establishment_name(DbState& state, const std::string& name);
+Result<Settings> set_ia_label(DbState& state, const std::string& name);
+Result<Settings> set_ief_label(DbState& state, const std::string& name);
+Result<Settings> set_excel_password(DbState& state, const std::string& password);
+Result<Settings> set_current_school_year(DbState& state, const std::string& year);
+Result<std::vector<std::string>> list_school_years(DbState& state);
+Result<YearParameters> get_year_parameters(DbState& state, const std::string& school_year);
+Result<YearParameters> set_enrolled_students_count(DbState& state, const std::string& school_year, std::int64_t count);
 
 Result<Null> backup_database(DbState& state, const std::string& path);
 Result<Null> restore_database(const AppHandle& app, DbState& state, const std::string& backup_path);
