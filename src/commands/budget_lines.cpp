@@ -8,8 +8,9 @@ namespace tiram {
 
 Result<std::vector<BudgetLine>> list_budget_lines(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  return db::all_rows(db->query("SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", school_year),
-                      budget_line_from);
+  return db::all_rows(
+      db->query("SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", school_year),
+      budget_line_from);
 }
 
 Result<BudgetLine> set_budget_line(DbState& state, const std::string& school_year, const std::string& kind,
@@ -18,17 +19,16 @@ Result<BudgetLine> set_budget_line(DbState& state, const std::string& school_yea
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<BudgetLine> {
     // An existing line keeps its id and takes the new amount.
-    if (auto done = db->run(
-            "INSERT INTO budget_lines (id, school_year, kind, category, planned_amount) "
-            "VALUES (?1, ?2, ?3, ?4, ?5) "
-            "ON CONFLICT(school_year, kind, category) DO UPDATE SET planned_amount = excluded.planned_amount",
-            new_id(), school_year, kind, category, planned_amount);
+    if (auto done =
+            db->run("INSERT INTO budget_lines (id, school_year, kind, category, planned_amount) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5) "
+                    "ON CONFLICT(school_year, kind, category) DO UPDATE SET planned_amount = excluded.planned_amount",
+                    new_id(), school_year, kind, category, planned_amount);
         !done)
       return fail(done.error());
-    return db::first_row(
-        db->query("SELECT * FROM budget_lines WHERE school_year = ?1 AND kind = ?2 AND category = ?3", school_year,
-                  kind, category),
-        budget_line_from);
+    return db::first_row(db->query("SELECT * FROM budget_lines WHERE school_year = ?1 AND kind = ?2 AND category = ?3",
+                                   school_year, kind, category),
+                         budget_line_from);
   });
 }
 

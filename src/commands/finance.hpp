@@ -25,16 +25,14 @@ Result<Null> delete_finance_category(DbState& state, const std::string& id);
 // Income and expense operations (transactions.cpp)
 Result<std::vector<Transaction>> list_transactions(DbState& state, const std::string& school_year);
 Result<Transaction> add_transaction(DbState& state, const std::string& school_year, const std::string& kind,
-                                    const std::string& category, double amount,
-                                    const std::string& transaction_date, const std::string& method,
-                                    const OptText& note, const OptText& receipt_number, OptReal quantity,
-                                    OptReal unit_price, const std::string& account,
+                                    const std::string& category, double amount, const std::string& transaction_date,
+                                    const std::string& method, const OptText& note, const OptText& receipt_number,
+                                    OptReal quantity, OptReal unit_price, const std::string& account,
                                     const OptText& funded_by_category);
 Result<Transaction> update_transaction(DbState& state, const std::string& id, const std::string& kind,
-                                       const std::string& category, double amount,
-                                       const std::string& transaction_date, const std::string& method,
-                                       const OptText& note, const OptText& receipt_number, OptReal quantity,
-                                       OptReal unit_price, const std::string& account,
+                                       const std::string& category, double amount, const std::string& transaction_date,
+                                       const std::string& method, const OptText& note, const OptText& receipt_number,
+                                       OptReal quantity, OptReal unit_price, const std::string& account,
                                        const OptText& funded_by_category);
 Result<Null> delete_transaction(DbState& state, const std::string& id);
 

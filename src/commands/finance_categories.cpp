@@ -13,10 +13,13 @@ namespace tiram {
 Result<std::vector<Rubrique>> list_rubriques(DbState& state) {
   auto db = state.lock();
   std::vector<Rubrique> out;
-  for (const auto& official : OFFICIAL_RUBRIQUES) out.push_back({std::string(official.code), std::string(official.title)});
+  for (const auto& official : OFFICIAL_RUBRIQUES)
+    out.push_back({std::string(official.code), std::string(official.title)});
   // Custom codes sort as texts: R10, R100, R11 ...
-  auto custom = db::all_rows(db->query("SELECT code, title FROM custom_rubriques ORDER BY code"),
-                             +[](const db::Row& row) { return Rubrique{row.text("code"), row.text("title")}; });
+  auto custom = db::all_rows(
+      db->query("SELECT code, title FROM custom_rubriques ORDER BY code"), +[](const db::Row& row) {
+        return Rubrique{row.text("code"), row.text("title")};
+      });
   if (!custom) return fail(custom.error());
   out.insert(out.end(), custom->begin(), custom->end());
   return out;
@@ -26,14 +29,13 @@ Result<Rubrique> add_custom_rubrique(DbState& state, const std::string& title) {
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Rubrique> {
     // The highest number in use, numerically (R100 is above R99); none gives 0.
-    auto highest = db::query_one_integer(
-        *db, "SELECT COALESCE(MAX(CAST(SUBSTR(code, 2) AS INTEGER)), 0) FROM custom_rubriques");
+    auto highest =
+        db::query_one_integer(*db, "SELECT COALESCE(MAX(CAST(SUBSTR(code, 2) AS INTEGER)), 0) FROM custom_rubriques");
     if (!highest) return fail(highest.error());
     const std::int64_t n = *highest;
     const std::int64_t next = (n >= 10 && n < std::numeric_limits<std::int64_t>::max()) ? n + 1 : 10;
     Rubrique rubrique{"R" + std::to_string(next), title};
-    if (auto done = db->run("INSERT INTO custom_rubriques (code, title) VALUES (?1, ?2)", rubrique.code, title);
-        !done)
+    if (auto done = db->run("INSERT INTO custom_rubriques (code, title) VALUES (?1, ?2)", rubrique.code, title); !done)
       return fail(done.error());
     return rubrique;
   });

@@ -23,8 +23,7 @@ Transaction transaction_from(const db::Row& row) {
 }
 
 BudgetLine budget_line_from(const db::Row& row) {
-  return {row.text("id"), row.text("school_year"), row.text("kind"), row.text("category"),
-          row.real("planned_amount")};
+  return {row.text("id"), row.text("school_year"), row.text("kind"), row.text("category"), row.real("planned_amount")};
 }
 
 BudgetSummaryRow budget_summary_row_from(const db::Row& row) {
@@ -32,8 +31,12 @@ BudgetSummaryRow budget_summary_row_from(const db::Row& row) {
 }
 
 Partnership partnership_from(const db::Row& row) {
-  return {row.text("id"),           row.text("school_year"),         row.text("name"),
-          row.text("partner_type"), row.opt_text("intervention_domain"), row.opt_text("realization"),
+  return {row.text("id"),
+          row.text("school_year"),
+          row.text("name"),
+          row.text("partner_type"),
+          row.opt_text("intervention_domain"),
+          row.opt_text("realization"),
           row.opt_text("comment")};
 }
 

@@ -40,8 +40,8 @@ Result<FinanceSummary> get_finance_summary(DbState& state, const std::string& sc
 Result<double> recompute_report_a_nouveau(DbState& state, const std::string& school_year) {
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<double> {
-    auto previous =
-        db::query_one_text(*db, "SELECT year FROM school_years WHERE year < ?1 ORDER BY year DESC LIMIT 1", school_year);
+    auto previous = db::query_one_text(*db, "SELECT year FROM school_years WHERE year < ?1 ORDER BY year DESC LIMIT 1",
+                                       school_year);
     if (!previous) {
       if (previous.error() == db::kNoRows)
         return fail("Aucune année scolaire antérieure : il n'y a pas de solde à reporter.");
@@ -55,11 +55,11 @@ Result<double> recompute_report_a_nouveau(DbState& state, const std::string& sch
         "WHERE school_year <= ?1",
         *previous);
     if (!balance) return fail(balance.error());
-    if (auto done = db->run(
-            "INSERT INTO budget_lines (id, school_year, kind, category, planned_amount) "
-            "VALUES (?1, ?2, 'recette', ?3, ?4) "
-            "ON CONFLICT(school_year, kind, category) DO UPDATE SET planned_amount = excluded.planned_amount",
-            new_id(), school_year, kCarryOverCategory, *balance);
+    if (auto done =
+            db->run("INSERT INTO budget_lines (id, school_year, kind, category, planned_amount) "
+                    "VALUES (?1, ?2, 'recette', ?3, ?4) "
+                    "ON CONFLICT(school_year, kind, category) DO UPDATE SET planned_amount = excluded.planned_amount",
+                    new_id(), school_year, kCarryOverCategory, *balance);
         !done)
       return fail(done.error());
     return *balance;

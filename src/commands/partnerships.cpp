@@ -22,10 +22,10 @@ Result<Partnership> add_partnership(DbState& state, const std::string& school_ye
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Partnership> {
     const std::string id = new_id();
-    if (auto done = db->run(
-            "INSERT INTO partnerships (id, school_year, name, partner_type, intervention_domain, realization, "
-            "comment) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-            id, school_year, name, partner_type, intervention_domain, realization, comment);
+    if (auto done =
+            db->run("INSERT INTO partnerships (id, school_year, name, partner_type, intervention_domain, realization, "
+                    "comment) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                    id, school_year, name, partner_type, intervention_domain, realization, comment);
         !done)
       return fail(done.error());
     return db::first_row(db->query(kById, id), partnership_from);
@@ -38,10 +38,10 @@ Result<Partnership> update_partnership(DbState& state, const std::string& id, co
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Partnership> {
     // The school year never changes. An unknown id changes nothing and fails at the read-back.
-    if (auto done = db->run(
-            "UPDATE partnerships SET name = ?2, partner_type = ?3, intervention_domain = ?4, realization = ?5, "
-            "comment = ?6 WHERE id = ?1",
-            id, name, partner_type, intervention_domain, realization, comment);
+    if (auto done =
+            db->run("UPDATE partnerships SET name = ?2, partner_type = ?3, intervention_domain = ?4, realization = ?5, "
+                    "comment = ?6 WHERE id = ?1",
+                    id, name, partner_type, intervention_domain, realization, comment);
         !done)
       return fail(done.error());
     return db::first_row(db->query(kById, id), partnership_from);

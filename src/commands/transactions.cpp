@@ -39,8 +39,8 @@ bool keeps_figures(const Transaction& stored, const std::string& kind, double am
          near(unit_price, stored.unit_price);
 }
 
-Result<Null> check_linked_expense(db::Connection& c, const Transaction& stored, const std::string& kind,
-                                  double amount, const OptReal& quantity, const OptReal& unit_price) {
+Result<Null> check_linked_expense(db::Connection& c, const Transaction& stored, const std::string& kind, double amount,
+                                  const OptReal& quantity, const OptReal& unit_price) {
   for (const auto& source : kExpenseSources) {
     auto links = db::query_one_integer(c, source.count_sql, stored.id);
     if (!links) return fail(links.error());
@@ -63,10 +63,9 @@ Result<std::vector<Transaction>> list_transactions(DbState& state, const std::st
 }
 
 Result<Transaction> add_transaction(DbState& state, const std::string& school_year, const std::string& kind,
-                                    const std::string& category, double amount,
-                                    const std::string& transaction_date, const std::string& method,
-                                    const OptText& note, const OptText& receipt_number, OptReal quantity,
-                                    OptReal unit_price, const std::string& account,
+                                    const std::string& category, double amount, const std::string& transaction_date,
+                                    const std::string& method, const OptText& note, const OptText& receipt_number,
+                                    OptReal quantity, OptReal unit_price, const std::string& account,
                                     const OptText& funded_by_category) {
   if (auto checked = check_amount_and_date(amount, transaction_date); !checked) return fail(checked.error());
   auto db = state.lock();
@@ -85,10 +84,9 @@ Result<Transaction> add_transaction(DbState& state, const std::string& school_ye
 }
 
 Result<Transaction> update_transaction(DbState& state, const std::string& id, const std::string& kind,
-                                       const std::string& category, double amount,
-                                       const std::string& transaction_date, const std::string& method,
-                                       const OptText& note, const OptText& receipt_number, OptReal quantity,
-                                       OptReal unit_price, const std::string& account,
+                                       const std::string& category, double amount, const std::string& transaction_date,
+                                       const std::string& method, const OptText& note, const OptText& receipt_number,
+                                       OptReal quantity, OptReal unit_price, const std::string& account,
                                        const OptText& funded_by_category) {
   // Held from before the checks, so no movement or maintenance command slips in between.
   auto db = state.lock();
@@ -106,8 +104,8 @@ Result<Transaction> update_transaction(DbState& state, const std::string& id, co
             "UPDATE transactions SET kind = ?2, category = ?3, amount = ?4, transaction_date = ?5, method = ?6, "
             "note = ?7, receipt_number = ?8, quantity = ?9, unit_price = ?10, account = ?11, "
             "funded_by_category = ?12 WHERE id = ?1",
-            id, kind, category, amount, transaction_date, method, note, receipt_number, quantity, unit_price,
-            account, funded_by_category);
+            id, kind, category, amount, transaction_date, method, note, receipt_number, quantity, unit_price, account,
+            funded_by_category);
         !done)
       return fail(done.error());
     return db::first_row(db->query(kById, id), transaction_from);
