@@ -32,7 +32,10 @@ data="$work/home/com.carveno.tiram.public"
 [[ -d "$data" ]] || fail "the data folder was not created"
 [[ -f "$data/tiram.sqlite3" ]] || fail "tiram.sqlite3 was not created"
 grep -qxF "$title" "$work/visible.txt" || fail "no visible window titled '$title' ($(cat "$work/visible.txt"))"
-echo "ok: first start shows '$title' and creates the database"
+# The page's first reading of the settings makes a school year current through the core.
+year=$(sqlite3 "$data/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'")
+[[ "$year" =~ ^[0-9]{4}-[0-9]{4}$ ]] || fail "the page's commands did not reach the core (current year: '$year')"
+echo "ok: first start shows '$title', creates the database and the page made $year current"
 
 # 2. A data folder below a regular file: exit 101, a message on standard error, no window.
 touch "$work/plain-file"
