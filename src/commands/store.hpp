@@ -21,9 +21,19 @@ Result<Null> list_school_years(DbState& state);
 Result<Null> get_year_parameters(DbState& state, const std::string& school_year);
 Result<Null> set_enrolled_students_count(DbState& state, const std::string& school_year, std::int64_t count);
 
+// One copy of the automatic-backup folder, as the settings page lists it.
+struct AutoBackupEntry {
+  std::string file_name;
+  std::string kind;
+  std::string label;
+  std::int64_t size_bytes = 0;
+};
+class JsonWriter;
+void write_json(JsonWriter& w, const AutoBackupEntry& entry);
+
 Result<Null> backup_database(DbState& state, const std::string& path);
 Result<Null> restore_database(const AppHandle& app, DbState& state, const std::string& backup_path);
-Result<Null> list_auto_backups(const AppHandle& app);
+Result<std::vector<AutoBackupEntry>> list_auto_backups(const AppHandle& app);
 Result<Null> restore_auto_backup(const AppHandle& app, DbState& state, const std::string& file_name);
 Result<Null> reset_all_data(const AppHandle& app, DbState& state);
 Result<Null> seed_demo_data(DbState& state, const std::string& school_year);

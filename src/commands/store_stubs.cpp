@@ -13,11 +13,5 @@ Result<Null> set_current_school_year(DbState&, const std::string&) { return not_
 Result<Null> list_school_years(DbState&) { return not_available("list_school_years"); }
 Result<Null> get_year_parameters(DbState&, const std::string&) { return not_available("get_year_parameters"); }
 Result<Null> set_enrolled_students_count(DbState&, const std::string&, std::int64_t) { return not_available("set_enrolled_students_count"); }
-Result<Null> backup_database(DbState&, const std::string&) { return not_available("backup_database"); }
-Result<Null> restore_database(const AppHandle&, DbState&, const std::string&) { return not_available("restore_database"); }
-Result<Null> list_auto_backups(const AppHandle&) { return not_available("list_auto_backups"); }
-Result<Null> restore_auto_backup(const AppHandle&, DbState&, const std::string&) { return not_available("restore_auto_backup"); }
-Result<Null> reset_all_data(const AppHandle&, DbState&) { return not_available("reset_all_data"); }
-Result<Null> seed_demo_data(DbState&, const std::string&) { return not_available("seed_demo_data"); }
 
 }  // namespace tiram
