@@ -40,8 +40,8 @@ std::vector<std::string> backup_names(const std::filesystem::path& folder, std::
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec);
   if (ec) return names;
+  // A failed step ends the iteration.
   for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
     std::string name = it->path().filename().string();
     if (is_valid_utf8(name) && name.starts_with(prefix) && name.ends_with(kExtension)) names.push_back(std::move(name));
   }

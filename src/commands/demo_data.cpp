@@ -1,6 +1,5 @@
 // Loading the demonstration data into one school year. It adds records and fills what is
 // empty; it never overwrites a value the establishment entered itself.
-#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -27,9 +26,10 @@ std::int64_t start_year(std::string_view school_year) {
 // August to December fall in the first calendar year of the school year, January to July
 // (or an unreadable month) in the second.
 std::string demo_date(std::int64_t start, std::string_view month_day) {
+  const std::string_view digits = month_day.substr(0, 2);
   int month = 0;
-  const auto [end, ec] = std::from_chars(month_day.data(), month_day.data() + std::min<std::size_t>(2, month_day.size()), month);
-  const bool readable = ec == std::errc() && end == month_day.data() + std::min<std::size_t>(2, month_day.size());
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), month);
+  const bool readable = ec == std::errc() && end == digits.data() + digits.size();
   return std::to_string(readable && month >= 8 ? start : start + 1) + "-" + std::string(month_day);
 }
 

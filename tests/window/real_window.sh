@@ -31,8 +31,9 @@ XDG_DATA_HOME="$work/home" timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" bas
 data="$work/home/com.carveno.tiram.public"
 [[ -d "$data" ]] || fail "the data folder was not created"
 [[ -f "$data/tiram.sqlite3" ]] || fail "tiram.sqlite3 was not created"
+[[ -f "$data/sauvegardes-auto/quotidienne-$(date +%F).sqlite3" ]] || fail "no daily copy was made at start"
 grep -qxF "$title" "$work/visible.txt" || fail "no visible window titled '$title' ($(cat "$work/visible.txt"))"
-echo "ok: first start shows '$title' and creates the database"
+echo "ok: first start shows '$title', creates the database and makes the daily copy"
 
 # 2. A data folder below a regular file: exit 101, a message on standard error, no window.
 touch "$work/plain-file"
