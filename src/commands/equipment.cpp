@@ -4,6 +4,7 @@
 #include "commands/dates.hpp"
 #include "commands/ids.hpp"
 #include "commands/material.hpp"
+#include "commands/rows.hpp"
 
 namespace tiram {
 namespace {
@@ -20,7 +21,7 @@ Result<Null> check_equipment(std::int64_t quantity, const OptText& acquisition_d
 
 Result<std::vector<Equipment>> list_equipment(DbState& state) {
   auto db = state.lock();
-  return read_records<Equipment>(*db, "SELECT * FROM equipment ORDER BY category, name");
+  return db::all_rows(db->query("SELECT * FROM equipment ORDER BY category, name"), &Equipment::from_row);
 }
 
 Result<Equipment> add_equipment(DbState& state, const std::string& category, const std::string& name,
@@ -35,7 +36,7 @@ Result<Equipment> add_equipment(DbState& state, const std::string& category, con
       "source, notes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
       id, category, name, quantity, location, condition, acquisition_date, acquisition_mode, source, notes);
   if (!inserted) return fail(inserted.error());
-  return read_record<Equipment>(*db, kSelectById, id);
+  return db::first_row(db->query(kSelectById, id), &Equipment::from_row);
 }
 
 Result<Equipment> update_equipment(DbState& state, const std::string& id, const std::string& category,
@@ -52,7 +53,7 @@ Result<Equipment> update_equipment(DbState& state, const std::string& id, const 
       id, category, name, quantity, location, condition, acquisition_date, acquisition_mode, source,
       last_maintenance_date, notes);
   if (!updated) return fail(updated.error());
-  return read_record<Equipment>(*db, kSelectById, id);
+  return db::first_row(db->query(kSelectById, id), &Equipment::from_row);
 }
 
 Result<Null> delete_equipment(DbState& state, const std::string& id) {

@@ -5,6 +5,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/rows.hpp"
 
 namespace tiram {
 namespace {
@@ -22,12 +23,12 @@ Result<Null> refresh_last_maintenance_date(db::Connection& c, const std::string&
   return Null{};
 }
 
-Result<std::vector<EquipmentMaintenance>> list_equipment_maintenance(DbState& state,
-                                                                     const std::string& equipment_id) {
+Result<std::vector<EquipmentMaintenance>> list_equipment_maintenance(DbState& state, const std::string& equipment_id) {
   auto db = state.lock();
-  return read_records<EquipmentMaintenance>(
-      *db, "SELECT * FROM equipment_maintenance WHERE equipment_id = ?1 ORDER BY maintenance_date DESC",
-      equipment_id);
+  return db::all_rows(
+      db->query("SELECT * FROM equipment_maintenance WHERE equipment_id = ?1 ORDER BY maintenance_date DESC",
+                equipment_id),
+      &EquipmentMaintenance::from_row);
 }
 
 Result<EquipmentMaintenance> add_equipment_maintenance(DbState& state, const std::string& equipment_id,
@@ -63,16 +64,15 @@ Result<EquipmentMaintenance> add_equipment_maintenance(DbState& state, const std
                                                                .account = account});
       if (!recorded) return fail(recorded.error());
     }
-    if (auto refreshed = refresh_last_maintenance_date(*db, equipment_id); !refreshed)
-      return fail(refreshed.error());
-    return read_record<EquipmentMaintenance>(*db, kSelectById, id);
+    if (auto refreshed = refresh_last_maintenance_date(*db, equipment_id); !refreshed) return fail(refreshed.error());
+    return db::first_row(db->query(kSelectById, id), &EquipmentMaintenance::from_row);
   });
 }
 
 Result<Null> delete_equipment_maintenance(DbState& state, const std::string& id) {
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Null> {
-    auto row = read_record<EquipmentMaintenance>(*db, kSelectById, id);
+    auto row = db::first_row(db->query(kSelectById, id), &EquipmentMaintenance::from_row);
     if (!row) return fail(row.error());
     auto removed = db->run("DELETE FROM equipment_maintenance WHERE id = ?1", id);
     if (!removed) return fail(removed.error());

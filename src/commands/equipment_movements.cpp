@@ -6,6 +6,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/rows.hpp"
 #include "lib/numbers.hpp"
 
 namespace tiram {
@@ -26,15 +27,16 @@ std::int64_t quantity_change(std::string_view movement_type, const OptInt& quant
 
 Result<std::vector<EquipmentMovement>> list_equipment_movements(DbState& state, const std::string& equipment_id) {
   auto db = state.lock();
-  return read_records<EquipmentMovement>(
-      *db, "SELECT * FROM equipment_movements WHERE equipment_id = ?1 ORDER BY movement_date DESC", equipment_id);
+  return db::all_rows(
+      db->query("SELECT * FROM equipment_movements WHERE equipment_id = ?1 ORDER BY movement_date DESC", equipment_id),
+      &EquipmentMovement::from_row);
 }
 
 Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::string& equipment_id,
-                                                 const std::string& movement_type, OptInt quantity,
-                                                 OptReal unit_price, const std::string& movement_date,
-                                                 const OptText& location, const OptText& details,
-                                                 const std::string& account, const OptText& expense_category) {
+                                                 const std::string& movement_type, OptInt quantity, OptReal unit_price,
+                                                 const std::string& movement_date, const OptText& location,
+                                                 const OptText& details, const std::string& account,
+                                                 const OptText& expense_category) {
   if (auto valid = validate_date(movement_date, "La date du mouvement"); !valid) return fail(valid.error());
   const bool counted = movement_type == "entree" || movement_type == "sortie";
   if (counted && quantity.value_or(0) <= 0) return fail("La quantité doit être supérieur à zéro.");
@@ -88,14 +90,14 @@ Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::stri
       auto adjusted = db->run("UPDATE equipment SET quantity = quantity + ?2 WHERE id = ?1", equipment_id, change);
       if (!adjusted) return fail(adjusted.error());
     }
-    return read_record<EquipmentMovement>(*db, kSelectById, id);
+    return db::first_row(db->query(kSelectById, id), &EquipmentMovement::from_row);
   });
 }
 
 Result<Null> delete_equipment_movement(DbState& state, const std::string& id) {
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Null> {
-    auto movement = read_record<EquipmentMovement>(*db, kSelectById, id);
+    auto movement = db::first_row(db->query(kSelectById, id), &EquipmentMovement::from_row);
     if (!movement) return fail(movement.error());
     const std::int64_t effect = quantity_change(movement->movement_type, movement->quantity);
     if (effect != 0) {

@@ -89,29 +89,4 @@ void write_json(JsonWriter& w, const EquipmentMaintenance& r);
 void write_json(JsonWriter& w, const StockItem& r);
 void write_json(JsonWriter& w, const StockMovement& r);
 
-// Every row of a query as records.
-template <class T, class... P>
-Result<std::vector<T>> read_records(db::Connection& c, std::string_view sql, const P&... params) {
-  auto cursor = c.query(sql, params...);
-  if (!cursor) return fail(cursor.error());
-  std::vector<T> out;
-  for (;;) {
-    auto more = cursor->next();
-    if (!more) return fail(more.error());
-    if (!*more) return out;
-    out.push_back(T::from_row(cursor->row()));
-  }
-}
-
-// The first row of a query as a record; no row fails with the no-row text.
-template <class T, class... P>
-Result<T> read_record(db::Connection& c, std::string_view sql, const P&... params) {
-  auto cursor = c.query(sql, params...);
-  if (!cursor) return fail(cursor.error());
-  auto found = cursor->next();
-  if (!found) return fail(found.error());
-  if (!*found) return fail(std::string(db::kNoRows));
-  return T::from_row(cursor->row());
-}
-
 }  // namespace tiram

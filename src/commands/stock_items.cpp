@@ -2,6 +2,7 @@
 // consumption and its available quantity, which the stock movements move afterwards.
 #include "commands/ids.hpp"
 #include "commands/material.hpp"
+#include "commands/rows.hpp"
 
 namespace tiram {
 namespace {
@@ -18,14 +19,14 @@ Result<Null> check_quantities(double planned_consumption, double available_quant
 
 Result<std::vector<StockItem>> list_stock_items(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  return read_records<StockItem>(*db, "SELECT * FROM stock_items WHERE school_year = ?1 ORDER BY name", school_year);
+  return db::all_rows(db->query("SELECT * FROM stock_items WHERE school_year = ?1 ORDER BY name", school_year),
+                      &StockItem::from_row);
 }
 
 Result<StockItem> add_stock_item(DbState& state, const std::string& school_year, const std::string& name,
                                  const OptText& unit, double planned_consumption, double available_quantity,
                                  const OptText& observations) {
-  if (auto checked = check_quantities(planned_consumption, available_quantity); !checked)
-    return fail(checked.error());
+  if (auto checked = check_quantities(planned_consumption, available_quantity); !checked) return fail(checked.error());
   auto db = state.lock();
   const std::string id = new_id();
   auto inserted = db->run(
@@ -33,21 +34,20 @@ Result<StockItem> add_stock_item(DbState& state, const std::string& school_year,
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
       id, school_year, name, unit, planned_consumption, available_quantity, observations);
   if (!inserted) return fail(inserted.error());
-  return read_record<StockItem>(*db, kSelectById, id);
+  return db::first_row(db->query(kSelectById, id), &StockItem::from_row);
 }
 
-Result<StockItem> update_stock_item(DbState& state, const std::string& id, const std::string& name,
-                                    const OptText& unit, double planned_consumption, double available_quantity,
+Result<StockItem> update_stock_item(DbState& state, const std::string& id, const std::string& name, const OptText& unit,
+                                    double planned_consumption, double available_quantity,
                                     const OptText& observations) {
-  if (auto checked = check_quantities(planned_consumption, available_quantity); !checked)
-    return fail(checked.error());
+  if (auto checked = check_quantities(planned_consumption, available_quantity); !checked) return fail(checked.error());
   auto db = state.lock();
   auto updated = db->run(
       "UPDATE stock_items SET name = ?2, unit = ?3, planned_consumption = ?4, available_quantity = ?5, "
       "observations = ?6 WHERE id = ?1",
       id, name, unit, planned_consumption, available_quantity, observations);
   if (!updated) return fail(updated.error());
-  return read_record<StockItem>(*db, kSelectById, id);
+  return db::first_row(db->query(kSelectById, id), &StockItem::from_row);
 }
 
 Result<Null> delete_stock_item(DbState& state, const std::string& id) {

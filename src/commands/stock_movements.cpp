@@ -7,6 +7,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/rows.hpp"
 #include "lib/numbers.hpp"
 
 namespace tiram {
@@ -34,8 +35,9 @@ struct ItemHead {
 
 Result<std::vector<StockMovement>> list_stock_movements(DbState& state, const std::string& stock_item_id) {
   auto db = state.lock();
-  return read_records<StockMovement>(
-      *db, "SELECT * FROM stock_movements WHERE stock_item_id = ?1 ORDER BY movement_date DESC", stock_item_id);
+  return db::all_rows(
+      db->query("SELECT * FROM stock_movements WHERE stock_item_id = ?1 ORDER BY movement_date DESC", stock_item_id),
+      &StockMovement::from_row);
 }
 
 Result<StockMovement> add_stock_movement(DbState& state, const std::string& stock_item_id,
@@ -60,8 +62,8 @@ Result<StockMovement> add_stock_movement(DbState& state, const std::string& stoc
         return fail("Quantité disponible insuffisante : " + number_text(*available) + " en stock, " +
                     number_text(-delta) + " demandé(s).");
     }
-    auto item =
-        read_record<ItemHead>(*db, "SELECT name, school_year FROM stock_items WHERE id = ?1", stock_item_id);
+    auto item = db::first_row(db->query("SELECT name, school_year FROM stock_items WHERE id = ?1", stock_item_id),
+                              &ItemHead::from_row);
     if (!item) return fail(item.error());
 
     const std::string id = new_id();
@@ -91,14 +93,14 @@ Result<StockMovement> add_stock_movement(DbState& state, const std::string& stoc
 
     auto applied = db->run(kApplyDelta, stock_item_id, delta);
     if (!applied) return fail(applied.error());
-    return read_record<StockMovement>(*db, kSelectById, id);
+    return db::first_row(db->query(kSelectById, id), &StockMovement::from_row);
   });
 }
 
 Result<Null> delete_stock_movement(DbState& state, const std::string& id) {
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Null> {
-    auto movement = read_record<StockMovement>(*db, kSelectById, id);
+    auto movement = db::first_row(db->query(kSelectById, id), &StockMovement::from_row);
     if (!movement) return fail(movement.error());
     auto available = db::query_one_real(*db, kSelectAvailable, movement->stock_item_id);
     if (!available) return fail(available.error());

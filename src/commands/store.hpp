@@ -24,7 +24,7 @@ Result<YearParameters> set_enrolled_students_count(DbState& state, const std::st
 
 Result<Null> backup_database(DbState& state, const std::string& path);
 Result<Null> restore_database(const AppHandle& app, DbState& state, const std::string& backup_path);
-Result<Null> list_auto_backups(const AppHandle& app);
+Result<std::vector<AutoBackupEntry>> list_auto_backups(const AppHandle& app);
 Result<Null> restore_auto_backup(const AppHandle& app, DbState& state, const std::string& file_name);
 Result<Null> reset_all_data(const AppHandle& app, DbState& state);
 Result<Null> seed_demo_data(DbState& state, const std::string& school_year);

@@ -24,4 +24,13 @@ struct YearParameters {
 void write_json(JsonWriter& w, const Settings& s);
 void write_json(JsonWriter& w, const YearParameters& p);
 
+// One copy of the automatic-backup folder, as the settings page lists it.
+struct AutoBackupEntry {
+  std::string file_name;
+  std::string kind;
+  std::string label;
+  std::int64_t size_bytes = 0;
+};
+void write_json(JsonWriter& w, const AutoBackupEntry& entry);
+
 }  // namespace tiram

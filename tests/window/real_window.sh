@@ -31,11 +31,12 @@ XDG_DATA_HOME="$work/home" timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" bas
 data="$work/home/com.carveno.tiram.public"
 [[ -d "$data" ]] || fail "the data folder was not created"
 [[ -f "$data/tiram.sqlite3" ]] || fail "tiram.sqlite3 was not created"
+[[ -f "$data/sauvegardes-auto/quotidienne-$(date +%F).sqlite3" ]] || fail "no daily copy was made at start"
 grep -qxF "$title" "$work/visible.txt" || fail "no visible window titled '$title' ($(cat "$work/visible.txt"))"
 # The page's first reading of the settings makes a school year current through the core.
 year=$(sqlite3 "$data/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'")
 [[ "$year" =~ ^[0-9]{4}-[0-9]{4}$ ]] || fail "the page's commands did not reach the core (current year: '$year')"
-echo "ok: first start shows '$title', creates the database and the page made $year current"
+echo "ok: first start shows '$title', creates the database and its daily copy, and the page made $year current"
 
 # 2. A data folder below a regular file: exit 101, a message on standard error, no window.
 touch "$work/plain-file"
