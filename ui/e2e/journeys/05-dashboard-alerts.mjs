@@ -133,6 +133,13 @@ export const journeys = [
       assert.equal(await balance.locator('div.pointer-events-none').textContent(), 'Mai-200 000 FCFA');
       await balance.locator('circle').nth(0).hover();
       assert.equal(await balance.locator('div.pointer-events-none').textContent(), 'Oct490 000 FCFA');
+      // The tallest bar's tooltip would rise out of the scrolling box: it stands inside it instead.
+      const budget = cardBody(page, 'Budget — prévu vs réalisé par rubrique');
+      await budget.locator('rect').nth(7).hover();
+      const tooltip = budget.locator('div.pointer-events-none');
+      assert.equal(await tooltip.textContent(), 'RéaliséR8 · 650 000 FCFA');
+      const [tip, box] = [await tooltip.boundingBox(), await tooltip.locator('xpath=..').boundingBox()];
+      assert.ok(tip.y >= box.y && tip.x >= box.x && tip.x + tip.width <= box.x + box.width, JSON.stringify({ tip, box }));
       await page.mouse.move(0, 0);
       await screenshot(page, 'dashboard-light');
 

@@ -57,7 +57,7 @@ export function BarChart({ categories, series, height = 200, valueFormatter = pl
           ))}
         </svg>
         {hovered && shown && (
-          <ChartTooltip x={hovered.x} y={hovered.y}>
+          <ChartTooltip x={hovered.x} y={hovered.y} width={layout.width}>
             <span className="font-medium text-[var(--text-primary)]">{shown.label}</span>
             <span className="ml-1.5 text-[var(--text-secondary)] tabular-nums">
               {categories[hovered.category]} · {valueFormatter(shown.values[hovered.category] ?? 0)}

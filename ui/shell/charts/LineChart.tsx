@@ -84,7 +84,7 @@ export function LineChart({ categories, series, height = 200, valueFormatter = p
           ))}
         </svg>
         {hovered !== null && hovered < categories.length && (
-          <ChartTooltip x={layout.xs[hovered]} y={Math.min(...layout.ys.map((list) => list[hovered]))}>
+          <ChartTooltip x={layout.xs[hovered]} y={Math.min(...layout.ys.map((list) => list[hovered]))} width={layout.width}>
             <div className="font-medium text-[var(--text-primary)]">{categories[hovered]}</div>
             <div className="mt-1 flex flex-col gap-0.5 text-[var(--text-secondary)] tabular-nums">
               {series.map((s) => (
