@@ -20,6 +20,14 @@ function host(extra: Record<string, FakeHandler> = {}, maximized = { value: fals
     'plugin:window|start_dragging': () => null,
     'plugin:window|internal_toggle_maximize': () => null,
     'plugin:window|close': () => null,
+    // The dashboard's and the bell's reads, of an empty school.
+    get_finance_summary: () => ({ total_recettes: 0, total_depenses: 0, solde: 0, solde_caisse: 0, solde_banque: 0 }),
+    list_equipment: () => [],
+    list_finance_categories: () => [],
+    list_transactions: () => [],
+    list_budget_lines: () => [],
+    list_stock_items: () => [],
+    list_partnerships: () => [],
     ...extra,
   });
 }
@@ -61,7 +69,7 @@ describe('appRoot', () => {
     const calls = host();
     render(<AppRoot />);
     await settle();
-    const header = screen.getByRole('banner');
+    const header = document.querySelector<HTMLElement>('header[data-drag-region]')!;
     const hostCalls = () => calls.filter((c) => /start_dragging|toggle_maximize/.test(c.cmd)).map((c) => c.cmd);
     fireEvent.mouseDown(screen.getByText('TIRAM'), { button: 0, detail: 1 });
     fireEvent.mouseDown(screen.getByTitle('Aucune alerte'), { button: 0, detail: 1 });
@@ -97,5 +105,21 @@ describe('appRoot', () => {
     fireEvent.click(screen.getByTitle('Aucune alerte'));
     expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Alertes');
     expect(document.querySelector('[aria-current="page"]')).toBeNull();
+  });
+
+  it('the bell counts the alerts of the year and loads them again at each change of page', async () => {
+    const calls = host({ list_stock_items: () => [{ id: 's', school_year: '2024-2025', name: 'Craie', unit: null, planned_consumption: 5, available_quantity: 1, observations: null }] });
+    render(<AppRoot />);
+    await settle();
+    const bell = screen.getByTitle('1 point à surveiller');
+    expect(bell.textContent).toBe('1');
+    const stockReads = () => calls.filter((c) => c.cmd === 'list_stock_items').length;
+    const before = stockReads();
+    fireEvent.click(screen.getByRole('button', { name: /Budget/ }));
+    await settle();
+    expect(stockReads()).toBe(before + 1);
+    fireEvent.click(bell);
+    await settle();
+    expect(screen.getByText('1 article de stock manquant')).toBeTruthy();
   });
 });

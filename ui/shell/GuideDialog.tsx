@@ -1,7 +1,7 @@
-// The "Guide de la vue" dialog of the page heading. The guides' texts are not written yet:
-// the dialog says so instead of showing an empty body.
+// The "Guide de la vue" dialog of the page heading: the page's built-in guide in its colour.
 import { X } from 'lucide-react';
 import { navItemFor, type PageId } from './navigation';
+import { pageGuides } from './pageGuides';
 
 export interface GuideDialogProps {
   page: PageId;
@@ -11,6 +11,7 @@ export interface GuideDialogProps {
 
 export function GuideDialog({ page, color, onClose }: GuideDialogProps) {
   const item = navItemFor(page);
+  const guide = pageGuides[page];
   return (
     <div className="fixed inset-0 z-50 flex items-center justify-center bg-[#00000066] p-4" onClick={onClose}>
       <div
@@ -41,8 +42,18 @@ export function GuideDialog({ page, color, onClose }: GuideDialogProps) {
             <X size={16} />
           </button>
         </header>
-        <div className="overflow-y-auto px-6 py-5 text-[14px] leading-5 text-[var(--text-secondary)]">
-          Le guide de cette vue n'est pas encore rédigé.
+        <div className="overflow-y-auto px-6 py-5">
+          <p className="mb-4 text-[14px] leading-5 text-[var(--text-secondary)]">{guide.intro}</p>
+          <div className="flex flex-col gap-3">
+            {guide.sections.map((section) => (
+              <section key={section.heading}>
+                <h3 className="text-[12px] leading-4 font-semibold tracking-[0.025em] uppercase" style={{ color }}>
+                  {section.heading}
+                </h3>
+                <p className="mt-0.5 text-[14px] leading-5 text-[var(--text-secondary)]">{section.body}</p>
+              </section>
+            ))}
+          </div>
         </div>
       </div>
     </div>

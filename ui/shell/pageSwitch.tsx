@@ -2,12 +2,14 @@
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
 import type { PageId } from './navigation';
+import { AlertsPage } from './alerts/AlertsPage';
+import { DashboardPage } from './dashboard/DashboardPage';
 import { PendingPage } from './PendingPage';
 
 export type Navigate = (page: PageId) => void;
 
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
-  dashboard: () => <PendingPage />,
+  dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <PendingPage />,
   finances: () => <PendingPage />,
   budget: () => <PendingPage />,
@@ -15,7 +17,7 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   partnerships: () => <PendingPage />,
   reports: () => <PendingPage />,
   settings: () => <PendingPage />,
-  alerts: () => <PendingPage />,
+  alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
 };
 
 export function pageElement(page: PageId, onNavigate: Navigate): ReactElement {

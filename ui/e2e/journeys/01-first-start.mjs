@@ -52,9 +52,9 @@ export const journeys = [
 
       // Presses on the name and on the logo are not the drag surface.
       await page.getByText('Nouvel établissement').click();
-      await page.locator('header span').first().click();
+      await page.locator('header[data-drag-region] span').first().click();
       // The free middle of the header is.
-      const header = await page.locator('header').boundingBox();
+      const header = await page.locator('header[data-drag-region]').boundingBox();
       await page.mouse.click(header.x + header.width * 0.45, header.y + header.height / 2);
       await waitUntil('start_dragging', () => windowCalls().length === 1);
       assert.deepEqual(windowCalls().map((c) => c.cmd), ['plugin:window|start_dragging']);

@@ -1,0 +1,205 @@
+// The first page: the current school year's key figures, eight charts and quick ways into the
+// modules. It reads through the command layer and writes nothing.
+import { useMemo, type ReactNode } from 'react';
+import {
+  Archive, Boxes, Building2, ChartPie, Handshake, Landmark, PiggyBank, Receipt, TrendingUp, Wallet, Wrench,
+} from 'lucide-react';
+import { settingsStore } from '../../settings/settingsStore';
+import { formatAmount } from '../amounts';
+import { BarChart, HorizontalBars, LineChart, SegmentBar } from '../charts';
+import { LoadFailure } from '../LoadFailure';
+import { navItemFor, pageColor, type PageId } from '../navigation';
+import type { Navigate } from '../pageSwitch';
+import { useTheme } from '../theme';
+import { Card, StatCard } from '../widgets';
+import {
+  equipmentByCategory, equipmentStates, expenseBars, monthlyMoney, partnershipTypes, rubriqueRows, stockCoverage,
+} from './dashboardFigures';
+import { QuickActionButton } from './QuickActionButton';
+import { schoolYearMonths, type SchoolMonth } from './schoolYearMonths';
+import { useDashboardData, type DashboardData } from './useDashboardData';
+
+const incomeColor = '#15803d';
+const expenseColor = '#b91c1c';
+const cashColor = '#0ea5e9';
+const bankColor = '#6366f1';
+
+function Muted({ children }: { children: ReactNode }) {
+  return <p className="text-[0.875rem] text-[var(--text-muted)]">{children}</p>;
+}
+
+interface ChartCardProps {
+  title: string;
+  icon: ReactNode;
+  accent: string;
+  outerClassName?: string;
+  children: ReactNode;
+}
+
+function ChartCard({ title, icon, accent, outerClassName, children }: ChartCardProps) {
+  return (
+    <Card title={title} icon={icon} accent={accent} outerClassName={outerClassName} className="p-4">
+      {children}
+    </Card>
+  );
+}
+
+// Every figure of the page from one successful load.
+function useFigures(data: DashboardData | null, months: readonly SchoolMonth[]) {
+  return useMemo(() => {
+    if (!data) return null;
+    return {
+      money: monthlyMoney(data.operations, months),
+      expenses: expenseBars(data.operations),
+      rubriques: rubriqueRows(data.categories, data.operations, data.budgetLines),
+      byCategory: equipmentByCategory(data.equipment),
+      states: equipmentStates(data.equipment),
+      coverage: stockCoverage(data.stockItems),
+      partnerTypes: partnershipTypes(data.partnerships),
+    };
+  }, [data, months]);
+}
+
+export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
+  const schoolYear = settingsStore((state) => state.settings.current_school_year);
+  const { data, error, retry } = useDashboardData(schoolYear);
+  // The months follow the year of the figures shown, which may still be the former year's.
+  const figuresYear = data?.schoolYear ?? schoolYear;
+  const months = useMemo(() => schoolYearMonths(figuresYear), [figuresYear]);
+  const figures = useFigures(data, months);
+  const theme = useTheme();
+  const colorOf = (page: PageId) => pageColor(navItemFor(page), theme);
+  const equipmentColor = colorOf('equipment');
+  const financesColor = colorOf('finances');
+  const budgetColor = colorOf('budget');
+  const stockColor = colorOf('stock');
+  const partnershipsColor = colorOf('partnerships');
+  const monthNames = months.map((m) => m.label);
+
+  // Until figures exist, a card says whether they are on their way or could not be read.
+  const pending = <Muted>{error !== null ? 'Données indisponibles.' : 'Chargement...'}</Muted>;
+  const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
+
+  return (
+    <div className="flex flex-col gap-6">
+      {error !== null && (
+        <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={retry} />
+      )}
+      <div className="grid grid-cols-2 gap-4 lg:grid-cols-5">
+        <StatCard
+          label="Matériel enregistré"
+          value={data ? data.equipment.length : '…'}
+          icon={<Boxes size={20} />}
+          accent={equipmentColor}
+        />
+        <StatCard label="Recettes" value={money(data?.summary.total_recettes)} icon={<Landmark size={20} />} accent={incomeColor} />
+        <StatCard label="Dépenses" value={money(data?.summary.total_depenses)} icon={<PiggyBank size={20} />} accent={expenseColor} />
+        <StatCard label="Solde caisse" value={money(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent={cashColor} />
+        <StatCard label="Solde banque" value={money(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent={bankColor} />
+      </div>
+
+      <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
+        <ChartCard title="Recettes et dépenses cumulées" icon={<TrendingUp size={16} />} accent={cashColor}>
+          {figures ? (
+            <LineChart
+              categories={monthNames}
+              series={[
+                { label: 'Recettes cumulées', color: incomeColor, values: figures.money.cumulativeIncome },
+                { label: 'Dépenses cumulées', color: expenseColor, values: figures.money.cumulativeExpense },
+              ]}
+              valueFormatter={formatAmount}
+            />
+          ) : pending}
+        </ChartCard>
+        <ChartCard title="Trésorerie cumulée" icon={<TrendingUp size={16} />} accent={cashColor}>
+          {figures ? (
+            <LineChart
+              categories={monthNames}
+              series={[{ label: 'Solde', color: cashColor, values: figures.money.cumulativeBalance }]}
+              valueFormatter={formatAmount}
+            />
+          ) : pending}
+        </ChartCard>
+      </div>
+
+      <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
+        <ChartCard title="Dépenses par catégorie" icon={<ChartPie size={16} />} accent={financesColor}>
+          {!figures ? pending : figures.expenses.length === 0 ? (
+            <Muted>Aucune dépense enregistrée.</Muted>
+          ) : (
+            <HorizontalBars items={figures.expenses} color={financesColor} valueFormatter={formatAmount} />
+          )}
+        </ChartCard>
+        <ChartCard title="Budget — prévu vs réalisé par rubrique" icon={<PiggyBank size={16} />} accent={budgetColor}>
+          {!figures ? pending : figures.rubriques.length === 0 ? (
+            <Muted>Aucun budget prévisionnel renseigné.</Muted>
+          ) : (
+            <BarChart
+              categories={figures.rubriques.map((r) => r.code)}
+              series={[
+                { label: 'Prévu', color: budgetColor, values: figures.rubriques.map((r) => r.planned) },
+                { label: 'Réalisé', color: expenseColor, values: figures.rubriques.map((r) => r.actual) },
+              ]}
+              valueFormatter={formatAmount}
+            />
+          )}
+        </ChartCard>
+      </div>
+
+      <div className="grid grid-cols-1 gap-4 xl:grid-cols-3">
+        <ChartCard title="Matériel par catégorie" icon={<Boxes size={16} />} accent={equipmentColor} outerClassName="xl:col-span-2">
+          {!figures ? pending : figures.byCategory.length === 0 ? (
+            <Muted>Aucun matériel enregistré.</Muted>
+          ) : (
+            <BarChart
+              categories={figures.byCategory.map((c) => c.label)}
+              series={[{ label: 'Éléments', color: equipmentColor, values: figures.byCategory.map((c) => c.value) }]}
+            />
+          )}
+        </ChartCard>
+        <ChartCard title="État du matériel" icon={<Wrench size={16} />} accent={equipmentColor}>
+          {!figures ? pending : (
+            <SegmentBar
+              segments={[
+                { label: 'Bon état', count: figures.states.bon, color: 'var(--good)' },
+                { label: 'À réparer', count: figures.states.a_reparer, color: 'var(--warning)' },
+                { label: 'Hors service', count: figures.states.hors_service, color: 'var(--critical)' },
+              ]}
+            />
+          )}
+        </ChartCard>
+      </div>
+
+      <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
+        <ChartCard title="État des stocks" icon={<Archive size={16} />} accent={stockColor}>
+          {!figures ? pending : (
+            <SegmentBar
+              segments={[
+                { label: 'Couverts', count: figures.coverage.couvert, color: 'var(--good)' },
+                { label: 'Manquants', count: figures.coverage.manquant, color: 'var(--critical)' },
+              ]}
+            />
+          )}
+        </ChartCard>
+        <ChartCard title="Partenariats par type" icon={<Handshake size={16} />} accent={partnershipsColor}>
+          {!figures ? pending : figures.partnerTypes.length === 0 ? (
+            <Muted>Aucun partenariat enregistré.</Muted>
+          ) : (
+            <HorizontalBars items={figures.partnerTypes} color={partnershipsColor} />
+          )}
+        </ChartCard>
+      </div>
+
+      <div>
+        <h2 className="mb-2 text-[0.75rem] font-medium tracking-[0.025em] text-[var(--text-muted)] uppercase">Actions rapides</h2>
+        <div className="grid grid-cols-2 gap-3 md:grid-cols-3 lg:grid-cols-5">
+          <QuickActionButton icon={<TrendingUp size={16} />} label="Nouvelle recette" color={financesColor} onClick={() => onNavigate('finances')} />
+          <QuickActionButton icon={<Receipt size={16} />} label="Nouvelle dépense" color={financesColor} onClick={() => onNavigate('finances')} />
+          <QuickActionButton icon={<Boxes size={16} />} label="Nouveau matériel" color={equipmentColor} onClick={() => onNavigate('equipment')} />
+          <QuickActionButton icon={<Archive size={16} />} label="Mouvement de stock" color={stockColor} onClick={() => onNavigate('stock')} />
+          <QuickActionButton icon={<Handshake size={16} />} label="Nouveau partenariat" color={partnershipsColor} onClick={() => onNavigate('partnerships')} />
+        </div>
+      </div>
+    </div>
+  );
+}
