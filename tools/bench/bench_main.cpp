@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
   const AppHandle app;
   const auto data = app.app_data_dir();
-  if (!data) return 1;
+  if (!data) {
+    std::cerr << "tiram-bench: " << data.error() << "\n";
+    return 1;
+  }
   const fs::path database = *data / "tiram.sqlite3";
   // Only a database this program filled is ever replaced: --dir may name a real data folder.
   const fs::path marker = *data / "filled-by-tiram-bench";
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
   const bool filled = reuse && fs::exists(database);
   if (!filled) {
     fs::remove(database);
+    fs::remove(database.string() + "-journal");
     fs::remove(marker);
   }
 

@@ -1,5 +1,6 @@
 #include "school_data.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
