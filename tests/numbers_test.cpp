@@ -32,5 +32,35 @@ TEST(JsonWriter, WritesRecordsAndKeepsTextValid) {
   EXPECT_EQ(w.text(), "{\"a\":\"x\\\"y\\n\\u0001\",\"n\":null,\"i\":null,\"r\":3.0,\"list\":[\"\xEF\xBF\xBD\",\"\xc3\xa9\"]}");
 }
 
+// Long texts are scanned eight bytes at a time: every character that needs care is found
+// wherever it falls in a block, and plain bytes around it are kept.
+TEST(JsonWriter, QuotesEachSpecialCharacterAtEveryPlaceOfALongText) {
+  struct Case {
+    std::string_view raw;
+    std::string_view written;
+  };
+  const Case cases[] = {
+      {"\"", "\\\""},
+      {"\\", "\\\\"},
+      {"\n", "\\n"},
+      {"\x01", "\\u0001"},
+      {"\x1f", "\\u001f"},
+      {" ", " "},
+      {"\x7f", "\x7f"},
+      {"\xc3\xa9", "\xc3\xa9"},
+      {"\xe2\x82\xac", "\xe2\x82\xac"},
+      {"\xff", "\xEF\xBF\xBD"},
+      {"\xe2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a cut-off sequence: each byte replaced
+  };
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string before(at, 'a'), after(23 - at, 'b');
+      const std::string raw = before + std::string(c.raw) + after;
+      EXPECT_EQ(json_quote(raw), "\"" + before + std::string(c.written) + after + "\"")
+          << "character " << testing::PrintToString(std::string(c.raw)) << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tiram

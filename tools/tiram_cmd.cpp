@@ -13,6 +13,7 @@
 
 #include "backup/auto_backup.hpp"
 #include "commands/database.hpp"
+#include "lib/allocator.hpp"
 #include "lib/bridge.hpp"
 #include "lib/grants.hpp"
 #include "lib/identity.hpp"
@@ -56,13 +57,10 @@ void print_catalogue() {
   std::cout << out.dump() << "\n";
 }
 
-std::string envelope(const Answer& answer) {
-  return (answer.ok ? std::string("{\"ok\":") : std::string("{\"err\":")) + answer.json + "}";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_large_buffers_for_reuse();
   bool auto_backup = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -104,7 +102,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       answer = error_answer(std::string("ligne invalide : ") + e.what());
     }
-    std::cout << envelope(answer) << "\n" << std::flush;
+    // The envelope is written around the answer, which can be megabytes long, not copied with it.
+    std::cout << (answer.ok ? "{\"ok\":" : "{\"err\":") << answer.json << "}\n" << std::flush;
   }
   std::_Exit(0);  // detached threads end with the process
 }

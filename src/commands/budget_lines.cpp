@@ -6,9 +6,9 @@
 
 namespace tiram {
 
-Result<std::vector<BudgetLine>> list_budget_lines(DbState& state, const std::string& school_year) {
+Result<JsonText> list_budget_lines(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  return db::all_rows(
+  return db::json_rows(
       db->query("SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", school_year),
       budget_line_from);
 }
@@ -38,10 +38,10 @@ Result<Null> delete_budget_line(DbState& state, const std::string& id) {
   return Null{};
 }
 
-Result<std::vector<BudgetSummaryRow>> get_budget_summary(DbState& state, const std::string& school_year) {
+Result<JsonText> get_budget_summary(DbState& state, const std::string& school_year) {
   auto db = state.lock();
   // Only existing lines give rows; kind and category must match exactly.
-  return db::all_rows(
+  return db::json_rows(
       db->query("SELECT b.kind as kind, b.category as category, b.planned_amount as planned_amount, "
                 "COALESCE((SELECT SUM(t.amount) FROM transactions t WHERE t.school_year = b.school_year "
                 "AND t.kind = b.kind AND t.category = b.category), 0) as actual_amount "

@@ -85,7 +85,16 @@ Result<Cursor> Connection::prepare(std::string_view sql) {
       return fail(error_text());
     if (entry->stmt == nullptr) return fail("empty statement");
     const int count = sqlite3_column_count(entry->stmt);
-    for (int i = 0; i < count; ++i) entry->columns.emplace(sqlite3_column_name(entry->stmt, i), i);
+    for (int i = 0; i < count; ++i) {
+      std::string name = sqlite3_column_name(entry->stmt, i);
+      int first = i;
+      for (const Column& earlier : entry->columns)
+        if (earlier.name == name) {
+          first = earlier.index;
+          break;
+        }
+      entry->columns.push_back({std::move(name), first});
+    }
     return entry;
   };
   auto it = cache_.find(sql);
@@ -137,25 +146,33 @@ Result<bool> Cursor::next() {
 }
 
 int Row::index(std::string_view column) const {
-  auto it = columns_->find(column);
-  return it == columns_->end() ? -1 : it->second;
+  const std::vector<Column>& columns = *columns_;
+  if (next_ < columns.size() && columns[next_].name == column) return columns[next_++].index;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].name == column) {
+      next_ = i + 1;
+      return columns[i].index;
+    }
+  }
+  return -1;
 }
 
-bool Row::is_null(std::string_view column) const {
-  const int i = index(column);
-  return i < 0 || sqlite3_column_type(stmt_, i) == SQLITE_NULL;
-}
+bool Row::null_at(int i) const { return i < 0 || sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
 
-std::string Row::text(std::string_view column) const {
-  const int i = index(column);
+std::string Row::text_at(int i) const {
   if (i < 0) return {};
   const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
   return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string();
 }
 
+bool Row::is_null(std::string_view column) const { return null_at(index(column)); }
+
+std::string Row::text(std::string_view column) const { return text_at(index(column)); }
+
 std::optional<std::string> Row::opt_text(std::string_view column) const {
-  if (is_null(column)) return std::nullopt;
-  return text(column);
+  const int i = index(column);
+  if (null_at(i)) return std::nullopt;
+  return text_at(i);
 }
 
 double Row::real(std::string_view column) const {
@@ -164,8 +181,9 @@ double Row::real(std::string_view column) const {
 }
 
 std::optional<double> Row::opt_real(std::string_view column) const {
-  if (is_null(column)) return std::nullopt;
-  return real(column);
+  const int i = index(column);
+  if (null_at(i)) return std::nullopt;
+  return sqlite3_column_double(stmt_, i);
 }
 
 std::int64_t Row::integer(std::string_view column) const {
@@ -174,8 +192,9 @@ std::int64_t Row::integer(std::string_view column) const {
 }
 
 std::optional<std::int64_t> Row::opt_integer(std::string_view column) const {
-  if (is_null(column)) return std::nullopt;
-  return integer(column);
+  const int i = index(column);
+  if (null_at(i)) return std::nullopt;
+  return sqlite3_column_int64(stmt_, i);
 }
 
 Result<std::string> column0_text(Cursor& cursor) {

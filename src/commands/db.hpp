@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "lib/result.hpp"
 
@@ -22,11 +23,17 @@ inline constexpr std::string_view kNoRows = "Query returned no rows";
 
 class Connection;
 
+// A result column: its name, and the position read under that name (the first column of the
+// name, when a query repeats it).
+struct Column {
+  std::string name;
+  int index;
+};
+
 // One current row of a cursor, read by column name.
 class Row {
  public:
-  explicit Row(sqlite3_stmt* stmt, const std::map<std::string, int, std::less<>>* columns)
-      : stmt_(stmt), columns_(columns) {}
+  explicit Row(sqlite3_stmt* stmt, const std::vector<Column>* columns) : stmt_(stmt), columns_(columns) {}
   std::string text(std::string_view column) const;
   std::optional<std::string> opt_text(std::string_view column) const;
   double real(std::string_view column) const;
@@ -37,13 +44,18 @@ class Row {
 
  private:
   int index(std::string_view column) const;
+  std::string text_at(int i) const;
+  bool null_at(int i) const;
   sqlite3_stmt* stmt_;
-  const std::map<std::string, int, std::less<>>* columns_;
+  const std::vector<Column>* columns_;
+  // Records read their columns in the query's order: the column after the last one found is
+  // tried first.
+  mutable std::size_t next_ = 0;
 };
 
 struct CachedStatement {
   sqlite3_stmt* stmt = nullptr;
-  std::map<std::string, int, std::less<>> columns;
+  std::vector<Column> columns;  // in the result's order
   bool in_use = false;
 };
 

@@ -22,8 +22,9 @@ Result<FinanceCategory> add_finance_category(DbState& state, const std::string& 
                                              const OptText& rubrique);
 Result<Null> delete_finance_category(DbState& state, const std::string& id);
 
-// Income and expense operations (transactions.cpp)
-Result<std::vector<Transaction>> list_transactions(DbState& state, const std::string& school_year);
+// Income and expense operations (transactions.cpp). A year's list is written straight as the
+// page's JSON: a large establishment records some 20,000 operations a year.
+Result<JsonText> list_transactions(DbState& state, const std::string& school_year);
 Result<Transaction> add_transaction(DbState& state, const std::string& school_year, const std::string& kind,
                                     const std::string& category, double amount, const std::string& transaction_date,
                                     const std::string& method, const OptText& note, const OptText& receipt_number,
@@ -40,12 +41,12 @@ Result<Null> delete_transaction(DbState& state, const std::string& id);
 Result<FinanceSummary> get_finance_summary(DbState& state, const std::string& school_year);
 Result<double> recompute_report_a_nouveau(DbState& state, const std::string& school_year);
 
-// Budget lines (budget_lines.cpp)
-Result<std::vector<BudgetLine>> list_budget_lines(DbState& state, const std::string& school_year);
+// Budget lines (budget_lines.cpp); the lists are written straight as the page's JSON.
+Result<JsonText> list_budget_lines(DbState& state, const std::string& school_year);
 Result<BudgetLine> set_budget_line(DbState& state, const std::string& school_year, const std::string& kind,
                                    const std::string& category, double planned_amount);
 Result<Null> delete_budget_line(DbState& state, const std::string& id);
-Result<std::vector<BudgetSummaryRow>> get_budget_summary(DbState& state, const std::string& school_year);
+Result<JsonText> get_budget_summary(DbState& state, const std::string& school_year);
 
 // Partnerships (partnerships.cpp)
 Result<std::vector<Partnership>> list_partnerships(DbState& state, const std::string& school_year);

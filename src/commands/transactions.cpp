@@ -55,9 +55,9 @@ Result<Null> check_linked_expense(db::Connection& c, const Transaction& stored, 
 
 }  // namespace
 
-Result<std::vector<Transaction>> list_transactions(DbState& state, const std::string& school_year) {
+Result<JsonText> list_transactions(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  return db::all_rows(
+  return db::json_rows(
       db->query("SELECT * FROM transactions WHERE school_year = ?1 ORDER BY transaction_date DESC", school_year),
       transaction_from);
 }

@@ -57,7 +57,7 @@ inline Answer error_answer(const std::string& text) { return Answer{false, json_
 template <class R>
 Answer to_answer(R&& result) {
   if (!result) return error_answer(result.error());
-  return Answer{true, to_json_text(*result)};
+  return Answer{true, to_json_text(std::move(*result))};
 }
 
 template <auto Fn, std::size_t... I>

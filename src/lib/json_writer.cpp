@@ -2,29 +2,58 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "lib/utf8.hpp"
 
 namespace tiram {
 namespace {
 
+// Printable ASCII but the quote and the backslash: written as it is.
+constexpr bool is_plain_ascii(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// Whether any of eight bytes is not plain ASCII (the classic bit tests for "a byte below n"
+// and "a zero byte", which tell exactly whether there is one, not where).
+constexpr bool any_not_plain(std::uint64_t v) {
+  constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+  const auto any_zero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+  const std::uint64_t below_space = (v - ones * 0x20) & ~v & highs;
+  return (below_space | any_zero(v ^ (ones * '"')) | any_zero(v ^ (ones * '\\')) | (v & highs)) != 0;
+}
+
+// Where the run of text that is copied as it is (plain ASCII and valid UTF-8) ends.
+std::size_t plain_run_end(std::string_view text, std::size_t i) {
+  while (i < text.size()) {
+    if (i + 8 <= text.size()) {
+      std::uint64_t block;
+      std::memcpy(&block, text.data() + i, 8);
+      if (!any_not_plain(block)) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (is_plain_ascii(c)) ++i;
+    else if (c < 0x80) break;
+    else if (const std::size_t len = utf8_sequence_length(text, i); len != 0) i += len;
+    else break;
+  }
+  return i;
+}
+
 void append_quoted(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out.push_back('"');
   std::size_t i = 0;
   while (i < text.size()) {
+    // Runs of plain text and valid UTF-8 are copied at once; most texts are one such run.
+    const std::size_t end = plain_run_end(text, i);
+    out.append(text.data() + i, end - i);
+    i = end;
+    if (i == text.size()) break;
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      const std::size_t len = utf8_sequence_length(text, i);
-      if (len == 0) {
-        out += "\xEF\xBF\xBD";
-        ++i;
-      } else {
-        out.append(text.substr(i, len));
-        i += len;
-      }
-      continue;
-    }
+    ++i;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -34,15 +63,14 @@ void append_quoted(std::string& out, std::string_view text) {
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       default:
-        if (c < 0x20) {
+        if (c >= 0x80) {
+          out += "\xEF\xBF\xBD";  // not valid UTF-8
+        } else {
           out += "\\u00";
           out.push_back(hex[c >> 4]);
           out.push_back(hex[c & 15]);
-        } else {
-          out.push_back(static_cast<char>(c));
         }
     }
-    ++i;
   }
   out.push_back('"');
 }
@@ -90,8 +118,9 @@ void JsonWriter::end_array() { out_.push_back(']'); need_comma_ = true; }
 
 void JsonWriter::key(std::string_view name) {
   separate();
-  append_quoted(out_, name);
-  out_.push_back(':');
+  out_.push_back('"');
+  out_.append(name);
+  out_.append("\":", 2);
   need_comma_ = false;
 }
 

@@ -21,6 +21,8 @@ class JsonWriter {
   void string(std::string_view text);
 
   void begin_object();
+  // A field's name: one of the code's own snake_case names, written as it is (never a text
+  // that comes from outside).
   void key(std::string_view name);
   void end_object();
   void begin_array();
@@ -36,6 +38,12 @@ class JsonWriter {
   void separate();
   std::string out_;
   bool need_comma_ = false;
+};
+
+// A value already written as JSON, handed over as it is (a long list written record by
+// record as its rows are read).
+struct JsonText {
+  std::string text;
 };
 
 // Encodes a text as a JSON string literal.
@@ -72,5 +80,6 @@ std::string to_json_text(const T& value) {
   write_json(w, value);
   return w.take();
 }
+inline std::string to_json_text(JsonText&& value) { return std::move(value.text); }
 
 }  // namespace tiram

@@ -20,7 +20,12 @@ using nlohmann::json;
 constexpr const char* kMessageHandler = "tiram";
 
 std::string envelope(const Answer& answer) {
-  return (answer.ok ? std::string("{\"ok\":") : std::string("{\"err\":")) + answer.json + "}";
+  // Made in one buffer of its final size: an answer can be megabytes long.
+  const std::string_view head = answer.ok ? "{\"ok\":" : "{\"err\":";
+  std::string text;
+  text.reserve(head.size() + answer.json.size() + 1);
+  text.append(head).append(answer.json).push_back('}');
+  return text;
 }
 
 // Replies to the page with the envelope text; the page resolves or rejects with it. The

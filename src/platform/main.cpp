@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/allocator.hpp"
 #include "lib/identity.hpp"
 #include "lib/setup.hpp"
 #include "platform/gtk_shell.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 int main(int argc, char** argv) {
   using namespace tiram;
+  keep_large_buffers_for_reuse();
   std::vector<std::string> arguments(argv, argv + argc);
   if (!gtk_init_check(&argc, &argv)) fatal("l'application n'a pas pu démarrer : affichage indisponible");
   g_set_prgname("tiram");
