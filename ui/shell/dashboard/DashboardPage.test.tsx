@@ -94,11 +94,13 @@ describe('dashboardPage', () => {
     expect(cardBody('Trésorerie cumulée').querySelector('svg')).not.toBeNull();
   });
 
-  it('a failed load shows neither zeros nor empty texts: "…", "Données indisponibles." and one error notification', async () => {
+  it('before the first answer only the money cards wait; a failed load then shows "…", "Données indisponibles." and one error notification', async () => {
     host({ list_stock_items: () => { throw 'database is locked'; } });
     render(<DashboardPage onNavigate={() => {}} />);
-    expect(stat('Matériel enregistré')).toBe('…');
-    expect(cardBody('Trésorerie cumulée').textContent).toBe('Chargement...');
+    expect(['Matériel enregistré', 'Recettes', 'Solde banque'].map(stat)).toEqual(['0', '…', '…']);
+    expect(cardBody('Trésorerie cumulée').querySelector('svg')).not.toBeNull();
+    expect(cardBody('Dépenses par catégorie').textContent).toBe('Aucune dépense enregistrée.');
+    expect(screen.queryByText('Chargement...')).toBeNull();
     await settle();
     expect(['Matériel enregistré', 'Recettes', 'Solde banque'].map(stat)).toEqual(['…', '…', '…']);
     for (const title of ['Recettes et dépenses cumulées', 'Trésorerie cumulée', 'Dépenses par catégorie', 'État du matériel', 'Partenariats par type'])

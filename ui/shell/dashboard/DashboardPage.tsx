@@ -44,8 +44,13 @@ function ChartCard({ title, icon, accent, outerClassName, children }: ChartCardP
   );
 }
 
-// Every figure of the page from one successful load.
-function useFigures(data: DashboardData | null, months: readonly SchoolMonth[]) {
+type DashboardLists = Omit<DashboardData, 'schoolYear' | 'summary'>;
+
+// Before the first answer the page shows the figures of empty lists (flat lines, empty texts).
+const noLists: DashboardLists = { equipment: [], categories: [], operations: [], budgetLines: [], stockItems: [], partnerships: [] };
+
+// Every figure of the page from one set of lists; none after a failed load.
+function useFigures(data: DashboardLists | null, months: readonly SchoolMonth[]) {
   return useMemo(() => {
     if (!data) return null;
     return {
@@ -66,7 +71,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
   // The months follow the year of the figures shown, which may still be the former year's.
   const figuresYear = data?.schoolYear ?? schoolYear;
   const months = useMemo(() => schoolYearMonths(figuresYear), [figuresYear]);
-  const figures = useFigures(data, months);
+  const figures = useFigures(data ?? (error === null ? noLists : null), months);
   const theme = useTheme();
   const colorOf = (page: PageId) => pageColor(navItemFor(page), theme);
   const equipmentColor = colorOf('equipment');
@@ -76,8 +81,8 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
   const partnershipsColor = colorOf('partnerships');
   const monthNames = months.map((m) => m.label);
 
-  // Until figures exist, a card says whether they are on their way or could not be read.
-  const pending = <Muted>{error !== null ? 'Données indisponibles.' : 'Chargement...'}</Muted>;
+  // After a failed load a card says its figures could not be read rather than showing zeros.
+  const unavailable = <Muted>Données indisponibles.</Muted>;
   const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
 
   return (
@@ -88,7 +93,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
       <div className="grid grid-cols-2 gap-4 lg:grid-cols-5">
         <StatCard
           label="Matériel enregistré"
-          value={data ? data.equipment.length : '…'}
+          value={data ? data.equipment.length : error === null ? 0 : '…'}
           icon={<Boxes size={20} />}
           accent={equipmentColor}
         />
@@ -109,7 +114,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
               ]}
               valueFormatter={formatAmount}
             />
-          ) : pending}
+          ) : unavailable}
         </ChartCard>
         <ChartCard title="Trésorerie cumulée" icon={<TrendingUp size={16} />} accent={cashColor}>
           {figures ? (
@@ -118,20 +123,20 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
               series={[{ label: 'Solde', color: cashColor, values: figures.money.cumulativeBalance }]}
               valueFormatter={formatAmount}
             />
-          ) : pending}
+          ) : unavailable}
         </ChartCard>
       </div>
 
       <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
         <ChartCard title="Dépenses par catégorie" icon={<ChartPie size={16} />} accent={financesColor}>
-          {!figures ? pending : figures.expenses.length === 0 ? (
+          {!figures ? unavailable : figures.expenses.length === 0 ? (
             <Muted>Aucune dépense enregistrée.</Muted>
           ) : (
             <HorizontalBars items={figures.expenses} color={financesColor} valueFormatter={formatAmount} />
           )}
         </ChartCard>
         <ChartCard title="Budget — prévu vs réalisé par rubrique" icon={<PiggyBank size={16} />} accent={budgetColor}>
-          {!figures ? pending : figures.rubriques.length === 0 ? (
+          {!figures ? unavailable : figures.rubriques.length === 0 ? (
             <Muted>Aucun budget prévisionnel renseigné.</Muted>
           ) : (
             <BarChart
@@ -148,7 +153,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
 
       <div className="grid grid-cols-1 gap-4 xl:grid-cols-3">
         <ChartCard title="Matériel par catégorie" icon={<Boxes size={16} />} accent={equipmentColor} outerClassName="xl:col-span-2">
-          {!figures ? pending : figures.byCategory.length === 0 ? (
+          {!figures ? unavailable : figures.byCategory.length === 0 ? (
             <Muted>Aucun matériel enregistré.</Muted>
           ) : (
             <BarChart
@@ -158,7 +163,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
           )}
         </ChartCard>
         <ChartCard title="État du matériel" icon={<Wrench size={16} />} accent={equipmentColor}>
-          {!figures ? pending : (
+          {!figures ? unavailable : (
             <SegmentBar
               segments={[
                 { label: 'Bon état', count: figures.states.bon, color: 'var(--good)' },
@@ -172,7 +177,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
 
       <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
         <ChartCard title="État des stocks" icon={<Archive size={16} />} accent={stockColor}>
-          {!figures ? pending : (
+          {!figures ? unavailable : (
             <SegmentBar
               segments={[
                 { label: 'Couverts', count: figures.coverage.couvert, color: 'var(--good)' },
@@ -182,7 +187,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
           )}
         </ChartCard>
         <ChartCard title="Partenariats par type" icon={<Handshake size={16} />} accent={partnershipsColor}>
-          {!figures ? pending : figures.partnerTypes.length === 0 ? (
+          {!figures ? unavailable : figures.partnerTypes.length === 0 ? (
             <Muted>Aucun partenariat enregistré.</Muted>
           ) : (
             <HorizontalBars items={figures.partnerTypes} color={partnershipsColor} />
