@@ -162,6 +162,10 @@ TEST_F(Restore, AFailedRollBackSaysSoAndTheNextRestoreRecovers) {
   backup::auto_backup_pass(context_.app, *state_, errors);
   EXPECT_EQ(errors.str(), "");
   EXPECT_TRUE(backup::backup_names(folder(), "quotidienne-").empty());
+  // A manual copy of the placeholder would be an empty base announced as saved.
+  const auto manual = home_->root() / "manuelle.sqlite3";
+  EXPECT_EQ(err("backup_database", json{{"path", manual.string()}}.dump()), "aucune base de données ouverte à copier");
+  EXPECT_FALSE(fs::exists(manual));
 
   // Restoring a good copy works, without saving the empty placeholder as a safety copy.
   EXPECT_EQ(restore(good), "null");

@@ -25,7 +25,7 @@ bool has_database_file(db::Connection& connection) {
 }
 
 Result<Null> snapshot_database(db::Connection& connection, const std::filesystem::path& target) {
-  if (!has_database_file(connection)) return fail("aucune base de données ouverte à copier");
+  if (!has_database_file(connection)) return fail(std::string(kNothingToCopy));
   auto temporary = target;
   temporary.replace_extension("sqlite3.tmp");
   std::error_code ignored;

@@ -21,6 +21,8 @@ Result<std::filesystem::path> auto_backup_dir(const AppHandle& app);
 // False for a connection with no database file behind it: the in-memory placeholder that
 // stands in during a restore, or a closed connection. Such a connection has nothing to copy.
 bool has_database_file(db::Connection& connection);
+// What a copy of such a connection fails with.
+inline constexpr std::string_view kNothingToCopy = "aucune base de données ouverte à copier";
 
 // A complete, consistent copy of the connection's database at `target`, written under the
 // name "<target without extension>.sqlite3.tmp", synced, then renamed. The caller holds the

@@ -26,6 +26,8 @@ Result<Null> backup_database(DbState& state, const std::string& path) {
   const std::filesystem::path target = std::filesystem::absolute(path, ec);
   if (ec) return fail(ec.message());
   auto db = state.lock();
+  // The placeholder left by a failed restore would be "copied" as an empty database.
+  if (!backup::has_database_file(*db)) return fail(std::string(backup::kNothingToCopy));
   if (auto done = db->run("VACUUM INTO ?1", target.string()); !done) return fail(done.error());
   return Null{};
 }
