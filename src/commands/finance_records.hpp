@@ -3,11 +3,15 @@
 // snake_case fields in this order, an absent optional value written as null.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/db.hpp"
 #include "lib/json_writer.hpp"
 
 namespace tiram {
+
+// The planned income line that carries the balance of the earlier years into a year's budget.
+inline constexpr std::string_view kCarryOverCategory = "Report de l'année précédente";
 
 struct FinanceCategory {
   std::string id;

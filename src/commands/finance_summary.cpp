@@ -3,11 +3,6 @@
 #include "commands/ids.hpp"
 
 namespace tiram {
-namespace {
-
-constexpr std::string_view kCarryOverCategory = "Report de l'année précédente";
-
-}  // namespace
 
 Result<FinanceSummary> get_finance_summary(DbState& state, const std::string& school_year) {
   auto db = state.lock();

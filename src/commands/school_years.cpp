@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "commands/dates.hpp"
+#include "commands/finance_records.hpp"
 #include "commands/ids.hpp"
 #include "commands/settings.hpp"
 #include "commands/store.hpp"
@@ -8,7 +9,6 @@
 namespace tiram {
 namespace {
 
-constexpr std::string_view kCarryOverCategory = "Report de l'année précédente";
 // Below this, in absolute value, the earlier years are taken as balanced.
 constexpr double kCarryOverThreshold = 0.01;
 
