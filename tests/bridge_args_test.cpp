@@ -27,6 +27,8 @@ TEST_F(BridgeArgs, RefusesUnreadableArgumentsWithTheExactTexts) {
        "invalid args `quantity` for command `add_equipment`: invalid type: floating point `2.5`, expected i64"},
       {"add_equipment", R"({"category":"Mobilier","name":"Table","quantity":5.0})",
        "invalid args `quantity` for command `add_equipment`: invalid type: floating point `5.0`, expected i64"},
+      {"add_equipment", R"({"category":"Mobilier","name":"Table","quantity":-0.0})",
+       "invalid args `quantity` for command `add_equipment`: invalid type: floating point `-0.0`, expected i64"},
       {"add_equipment", R"({"category":"Mobilier","name":"Table","quantity":1e2})",
        "invalid args `quantity` for command `add_equipment`: invalid type: floating point `100.0`, expected i64"},
       {"add_equipment", R"({"category":"Mobilier","name":"Table","quantity":9223372036854775808})",

@@ -37,6 +37,7 @@ std::string number_text(double value) {
 std::string number_text(std::int64_t value) { return std::to_string(value); }
 
 std::string float_text_with_point(double value) {
+  if (value == 0 && std::signbit(value)) return "-0.0";  // reads back as the value received
   std::string text = number_text(value);
   if (std::isfinite(value) && text.find('.') == std::string::npos) text += ".0";
   return text;

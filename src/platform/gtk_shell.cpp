@@ -153,6 +153,7 @@ bool GtkShell::show_window(std::string_view label, bool focus) {
 }
 
 void GtkShell::show_on_loop(bool focus) {
+  if (window_ == nullptr) return;  // closed since the call was forwarded
   GtkWindow* window = GTK_WINDOW(window_);
   if (!gtk_widget_get_visible(window_)) {
     gtk_window_set_focus_on_map(window, focus ? TRUE : FALSE);
