@@ -87,6 +87,19 @@ describe('invokeCommand', () => {
     expect(Object.keys(sent[2].args)).toEqual(['category', 'name', 'quantity', 'condition']);
   });
 
+  it('hands transport options to the bridge unchanged and sets none itself', async () => {
+    const seen: unknown[] = [];
+    window.__TIRAM_TRANSPORT__ = async (_text, options) => {
+      seen.push(options);
+      return JSON.stringify({ ok: null });
+    };
+    const options = { headers: { 'x-test': '1' } };
+    await invokeCommand('get_settings', {}, options);
+    await api.getSettings();
+    expect(seen).toEqual([options, undefined]);
+    expect(seen[0]).toBe(options);
+  });
+
   it('rejects with the error text itself', async () => {
     window.__TIRAM_TRANSPORT__ = async () => JSON.stringify({ err: 'Le montant doit être supérieur à zéro.' });
     await expect(invokeCommand('add_transaction', {})).rejects.toBe('Le montant doit être supérieur à zéro.');

@@ -10,9 +10,9 @@ type Args = Record<string, unknown>;
 
 // Writes the call as JSON (undefined members left out, non-finite numbers as null) and
 // resolves with the result, or rejects with the error text itself.
+// Transport options go to the bridge unchanged; the layer itself never sets them.
 export async function invokeCommand<T>(name: string, args: Args = {}, options?: unknown): Promise<T> {
-  void options; // transport options pass through unchanged; the layer never sets them
-  const reply = await currentTransport()(JSON.stringify({ cmd: name, args }));
+  const reply = await currentTransport()(JSON.stringify({ cmd: name, args }), options);
   const envelope = JSON.parse(reply) as { ok?: T; err?: string };
   if ('err' in envelope) throw envelope.err;
   return envelope.ok as T;

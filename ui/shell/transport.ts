@@ -1,8 +1,9 @@
 // The road beneath invokeCommand. In the application it is the web view's script-message
 // handler "tiram" (it answers with a JSON envelope text); a test host may supply its own
-// transport with the same contract as window.__TIRAM_TRANSPORT__.
+// transport with the same contract as window.__TIRAM_TRANSPORT__. A caller's transport
+// options reach it as they were given; the web view's handler takes none.
 
-export type Transport = (callText: string) => Promise<string>;
+export type Transport = (callText: string, options?: unknown) => Promise<string>;
 
 declare global {
   interface Window {
