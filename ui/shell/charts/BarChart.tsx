@@ -27,7 +27,7 @@ export function BarChart({ categories, series, height = 200, valueFormatter = pl
   return (
     <div className="flex flex-col gap-2">
       {series.length >= 2 && <ChartLegend items={series.map(({ label, color }) => ({ label, color }))} />}
-      <div className="relative overflow-x-auto">
+      <div className="relative overflow-x-auto overflow-y-hidden">
         <svg width={layout.width} height={height} className="block">
           {layout.gridYs.map((y) => (
             <line key={y} x1={8} x2={layout.width - 8} y1={y} y2={y} stroke="var(--gridline)" strokeWidth={1} />

@@ -21,7 +21,7 @@ export function LineChart({ categories, series, height = 200, valueFormatter = p
   return (
     <div className="flex flex-col gap-2">
       {series.length >= 2 && <ChartLegend items={series.map(({ label, color }) => ({ label, color }))} />}
-      <div className="relative overflow-x-auto">
+      <div className="relative overflow-x-auto overflow-y-hidden">
         <svg width={layout.width} height={height} className="block">
           {single && (
             <defs>
