@@ -38,6 +38,8 @@ Result<Transaction> update_transaction(DbState& state, const std::string& id, co
 Result<Null> delete_transaction(DbState& state, const std::string& id);
 
 // Yearly summary and carry-over (finance_summary.cpp)
+// The one query behind the yearly summary (the benchmark runs it bare as its lower bound).
+extern const std::string_view kFinanceSummaryQuery;
 Result<FinanceSummary> get_finance_summary(DbState& state, const std::string& school_year);
 Result<double> recompute_report_a_nouveau(DbState& state, const std::string& school_year);
 

@@ -4,20 +4,21 @@
 
 namespace tiram {
 
+// One pass over the year's operations through the school-year index. Each account's balance
+// is its income sum minus its expense sum; an account that is neither counts in the totals only.
+const std::string_view kFinanceSummaryQuery =
+    "SELECT "
+    "COALESCE(SUM(CASE WHEN kind = 'recette' THEN amount END), 0) AS recettes, "
+    "COALESCE(SUM(CASE WHEN kind = 'depense' THEN amount END), 0) AS depenses, "
+    "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'caisse' THEN amount END), 0) AS recettes_caisse, "
+    "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'caisse' THEN amount END), 0) AS depenses_caisse, "
+    "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'banque' THEN amount END), 0) AS recettes_banque, "
+    "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'banque' THEN amount END), 0) AS depenses_banque "
+    "FROM transactions WHERE school_year = ?1";
+
 Result<FinanceSummary> get_finance_summary(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  // One pass over the year's operations through the school-year index. Each account's balance
-  // is its income sum minus its expense sum; an account that is neither counts in the totals only.
-  auto cursor = db->query(
-      "SELECT "
-      "COALESCE(SUM(CASE WHEN kind = 'recette' THEN amount END), 0) AS recettes, "
-      "COALESCE(SUM(CASE WHEN kind = 'depense' THEN amount END), 0) AS depenses, "
-      "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'caisse' THEN amount END), 0) AS recettes_caisse, "
-      "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'caisse' THEN amount END), 0) AS depenses_caisse, "
-      "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'banque' THEN amount END), 0) AS recettes_banque, "
-      "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'banque' THEN amount END), 0) AS depenses_banque "
-      "FROM transactions WHERE school_year = ?1",
-      school_year);
+  auto cursor = db->query(kFinanceSummaryQuery, school_year);
   if (!cursor) return fail(cursor.error());
   auto found = cursor->next();
   if (!found) return fail(found.error());

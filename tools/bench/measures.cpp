@@ -5,6 +5,7 @@
 
 #include "bare_sqlite.hpp"
 #include "commands/database.hpp"
+#include "commands/finance.hpp"
 #include "commands/ids.hpp"
 #include "core_call.hpp"
 #include "paired_timing.hpp"
@@ -60,15 +61,7 @@ void measure_reading(Bench& bench) {
   read_pair(bench, bare, "list_transactions",
             "SELECT * FROM transactions WHERE school_year = ?1 ORDER BY transaction_date DESC", 21,
             "list_transactions (" + std::to_string(operations) + " operations of " + bench.year + ")");
-  read_pair(bench, bare, "get_finance_summary",
-            "SELECT "
-            "COALESCE(SUM(CASE WHEN kind = 'recette' THEN amount END), 0) AS recettes, "
-            "COALESCE(SUM(CASE WHEN kind = 'depense' THEN amount END), 0) AS depenses, "
-            "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'caisse' THEN amount END), 0) AS recettes_caisse, "
-            "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'caisse' THEN amount END), 0) AS depenses_caisse, "
-            "COALESCE(SUM(CASE WHEN kind = 'recette' AND account = 'banque' THEN amount END), 0) AS recettes_banque, "
-            "COALESCE(SUM(CASE WHEN kind = 'depense' AND account = 'banque' THEN amount END), 0) AS depenses_banque "
-            "FROM transactions WHERE school_year = ?1",
+  read_pair(bench, bare, "get_finance_summary", kFinanceSummaryQuery,
             31, "get_finance_summary (the year's totals)");
   read_pair(bench, bare, "list_budget_lines",
             "SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", 101,
