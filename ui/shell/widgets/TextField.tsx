@@ -7,10 +7,12 @@ export interface TextFieldProps {
   min?: string | number;
   max?: string | number;
   disabled?: boolean;
+  // Amounts and quantities are text fields read by the page (see numberText.ts).
+  inputMode?: 'decimal' | 'numeric';
 }
 
 // The page owns the text and converts numbers and dates itself.
-export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled }: TextFieldProps) {
+export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled, inputMode }: TextFieldProps) {
   return (
     <label className="flex flex-col gap-1 text-[0.875rem]">
       {label && <span className="font-medium text-[var(--text-secondary)]">{label}</span>}
@@ -22,6 +24,7 @@ export function TextField({ label, value, onChange, placeholder, type = 'text', 
         min={min}
         max={max}
         disabled={disabled}
+        inputMode={inputMode}
         className="rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20 disabled:opacity-50"
       />
     </label>

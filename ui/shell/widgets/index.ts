@@ -8,6 +8,9 @@ export { SelectField, type SelectFieldProps, type SelectOption } from './SelectF
 export { Badge, type BadgeVariant } from './Badge';
 export { EmptyState, type EmptyStateProps } from './EmptyState';
 export { Drawer, type DrawerProps } from './Drawer';
+export { Pager, type PagerProps } from './Pager';
+export { FilterChips, type FilterChip, type FilterChipsProps } from './FilterChips';
+export { SearchBox, type SearchBoxProps } from './SearchBox';
 export { ChartTooltip } from './ChartTooltip';
 export { ChartLegend, type LegendItem } from './ChartLegend';
 export { contrastTextColor } from '../contrast';

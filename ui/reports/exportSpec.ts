@@ -1,0 +1,40 @@
+// The export description: what a page or a report hands to the PDF and workbook builders.
+export type ExportCell = string | number;
+
+export interface ExportTable {
+  heading?: string | null;
+  head: string[];
+  body: ExportCell[][];
+  foot?: ExportCell[] | null;
+}
+
+export interface SummaryItem {
+  label: string;
+  value: string;
+}
+
+export interface ExportSpec {
+  title: string;
+  establishmentName: string;
+  schoolYear: string;
+  accentColor?: string | null;
+  filterNote?: string | null;
+  tables: ExportTable[];
+  summary?: SummaryItem[] | null;
+  signatures?: string[] | null;
+  iaLabel?: string | null;
+  iefLabel?: string | null;
+  excelPassword?: string | null;
+}
+
+export const signatureTitles = ['Le Chef d\'établissement', 'L\'Intendant / Économe', 'Le Président du Conseil de gestion'];
+
+export const defaultAccentColor = '#1f7a4d';
+
+export const defaultExcelPassword = 'marvo-quisel';
+
+// No check: a malformed colour gives NaN members, as the builders expect of a bad accent.
+export function hexToRgb(color: string): [number, number, number] {
+  const hex = color.replace('#', '');
+  return [parseInt(hex.slice(0, 2), 16), parseInt(hex.slice(2, 4), 16), parseInt(hex.slice(4, 6), 16)];
+}
