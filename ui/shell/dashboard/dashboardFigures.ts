@@ -1,5 +1,5 @@
 // The dashboard's derived figures: pure functions of the lists the page loaded.
-import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/rubriques';
+import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/financeConstants';
 import { equipmentCategories } from '../../material/equipmentCategories';
 import { isShortOfStock } from '../alerts/alertRules';
 import { mergeBudgetRows } from '../budgetRows';
