@@ -155,12 +155,12 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
         </UiButton>
       </div>
 
-      <div className="flex flex-wrap items-end gap-3 border-t border-[var(--border)] pt-4">
-        <div className="flex-1">
-          <FilterChips label="Type" chips={filterChips} selected={filters.type} onSelect={(type) => filterBy({ type })} />
+      <div className="flex flex-col gap-3 border-t border-[var(--border)] pt-4">
+        <FilterChips label="Type" chips={filterChips} selected={filters.type} onSelect={(type) => filterBy({ type })} />
+        <div className="grid grid-cols-2 gap-4">
+          <TextField label="Du" type="date" value={filters.from} onChange={(from) => filterBy({ from })} />
+          <TextField label="Au" type="date" value={filters.to} onChange={(to) => filterBy({ to })} />
         </div>
-        <TextField label="Du" type="date" value={filters.from} onChange={(from) => filterBy({ from })} />
-        <TextField label="Au" type="date" value={filters.to} onChange={(to) => filterBy({ to })} />
       </div>
 
       {movements.error !== null ? (

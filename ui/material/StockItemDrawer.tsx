@@ -116,7 +116,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
           value={unit ?? ''}
           onChange={(text) => setUnit(text === '' ? null : text)}
         />
-        <div className="grid grid-cols-2 gap-4">
+        <div className="grid grid-cols-2 items-end gap-4">
           <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
           {item ? (
             <div className="flex flex-col gap-1 text-[0.875rem]">
