@@ -4,6 +4,7 @@ import type { ReactElement } from 'react';
 import type { PageId } from './navigation';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
+import { StockPage } from '../material/StockPage';
 import { PendingPage } from './PendingPage';
 
 export type Navigate = (page: PageId) => void;
@@ -13,7 +14,7 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   equipment: () => <PendingPage />,
   finances: () => <PendingPage />,
   budget: () => <PendingPage />,
-  stock: () => <PendingPage />,
+  stock: () => <StockPage />,
   partnerships: () => <PendingPage />,
   reports: () => <PendingPage />,
   settings: () => <PendingPage />,

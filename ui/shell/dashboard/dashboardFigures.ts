@@ -1,7 +1,7 @@
 // The dashboard's derived figures: pure functions of the lists the page loaded.
 import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/financeConstants';
 import { equipmentCategories } from '../../material/equipmentCategories';
-import { isShortOfStock } from '../alerts/alertRules';
+import { isShortOfStock } from '../../material/stockQuantities';
 import { mergeBudgetRows } from '../budgetRows';
 import type { BudgetLine, Equipment, FinanceCategory, Partnership, StockItem, Transaction } from '../records';
 import { monthKeyInSchoolYear, type SchoolMonth } from './schoolYearMonths';
