@@ -65,8 +65,10 @@ export function EquipmentTable({ rows, categoryColor, onHistory, onEdit, onDelet
                     </>
                   )}
                 </td>
-                <td className={`${cell} text-[var(--text-secondary)] tabular-nums`}>{first && (r.acquisition_date || '—')}</td>
-                <td className={cell}>
+                <td className={`${cell} whitespace-nowrap text-[var(--text-secondary)] tabular-nums`}>
+                  {first && (r.acquisition_date || '—')}
+                </td>
+                <td className={`${cell} whitespace-nowrap`}>
                   <StateBadge state={r.state} />
                 </td>
                 <td className={`${cell} text-right`}>

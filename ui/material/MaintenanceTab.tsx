@@ -73,7 +73,7 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
 
   return (
     <div className="flex flex-col gap-4">
-      <div className="grid grid-cols-2 gap-3">
+      <div className="grid grid-cols-2 items-end gap-3">
         <TextField label="Date" type="date" value={date} max={localDateText()} onChange={setDate} />
         <TextField label="Coût (FCFA, optionnel)" value={cost} inputMode="decimal" onChange={setCost} />
         <SelectField label="Compte débité" value={account} onChange={setAccount} options={accountOptions} />

@@ -106,7 +106,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
       <p className="text-[0.875rem] text-[var(--text-secondary)]">
         Quantité actuelle : <strong className="text-[var(--text-primary)]">{item.quantity}</strong>
       </p>
-      <div className="grid grid-cols-2 gap-3">
+      <div className="grid grid-cols-2 items-end gap-3">
         <SelectField label="Type" value={type} onChange={setType} options={typeOptions} />
         <TextField label="Date" type="date" value={date} max={localDateText()} onChange={setDate} />
         {counted && <TextField label="Quantité" value={quantity} inputMode="numeric" onChange={setQuantity} />}
