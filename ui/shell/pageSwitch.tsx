@@ -1,6 +1,7 @@
 // The one place that maps a page id to its page element. Each page takes what it needs from
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
+import { EquipmentPage } from '../material/EquipmentPage';
 import type { PageId } from './navigation';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
@@ -11,7 +12,7 @@ export type Navigate = (page: PageId) => void;
 
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
-  equipment: () => <PendingPage />,
+  equipment: () => <EquipmentPage />,
   finances: () => <PendingPage />,
   budget: () => <PendingPage />,
   stock: () => <StockPage />,
