@@ -1,6 +1,8 @@
 // The one place that maps a page id to its page element. Each page takes what it needs from
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
+import { BudgetPage } from '../finance/BudgetPage';
+import { PartnershipsPage } from '../finance/PartnershipsPage';
 import type { PageId } from './navigation';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
@@ -12,9 +14,9 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <PendingPage />,
   finances: () => <PendingPage />,
-  budget: () => <PendingPage />,
+  budget: () => <BudgetPage />,
   stock: () => <PendingPage />,
-  partnerships: () => <PendingPage />,
+  partnerships: () => <PartnershipsPage />,
   reports: () => <PendingPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
