@@ -51,7 +51,13 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
         {group.planned > 0 && <Execution planned={group.planned} actual={group.actual} accent={accent} />}
       </header>
       <div className="overflow-x-auto">
-        <table className="w-full">
+        <table className="w-full min-w-[40rem] table-fixed">
+          <colgroup>
+            <col className="w-1/3" />
+            <col className="w-[11rem]" />
+            <col className="w-[11rem]" />
+            <col />
+          </colgroup>
           <thead className="sr-only">
             <tr>
               <th>Poste</th>
@@ -63,7 +69,7 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
           <tbody>
             {group.rows.map((row) => (
               <tr key={row.category} className="border-b border-[var(--border)] last:border-b-0">
-                <td className={`${bodyCell} w-1/3`}>{row.category}</td>
+                <td className={bodyCell}>{row.category}</td>
                 <td className={bodyCell}>{plannedField(row)}</td>
                 <td className={amountCell}>{formatAmount(row.actual_amount)}</td>
                 <td className={bodyCell}>
