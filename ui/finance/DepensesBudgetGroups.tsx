@@ -50,7 +50,8 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
         </span>
         {group.planned > 0 && <Execution planned={group.planned} actual={group.actual} accent={accent} />}
       </header>
-      <div className="overflow-x-auto">
+      {/* Positioned, so that WebKitGTK keeps the hidden head inside rather than widening the page. */}
+      <div className="relative overflow-x-auto">
         <table className="w-full min-w-[40rem] table-fixed">
           <colgroup>
             <col className="w-1/3" />
