@@ -52,10 +52,6 @@ async function readBudgetLists(schoolYear: string): Promise<BudgetLists> {
 
 const plannedLabel = (row: BudgetSummaryRow) => `Prévu — ${row.category}`;
 
-function Muted({ children }: { children: string }) {
-  return <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">{children}</p>;
-}
-
 export function BudgetPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
@@ -68,7 +64,7 @@ export function BudgetPage() {
   const figures = useMemo(() => (data ? budgetFigures(data.categories, data.operations, data.lines) : null), [data]);
 
   if (error !== null) return <LoadFailure message={`Échec du chargement du budget : ${error}`} onRetry={reload} />;
-  if (!data || !figures) return <Muted>Chargement...</Muted>;
+  if (!data || !figures) return <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>;
   if (data.categories.length === 0)
     return (
       <div className="border border-[var(--border)] bg-[var(--surface-1)]">
