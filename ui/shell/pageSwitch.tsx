@@ -2,6 +2,8 @@
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
 import { EquipmentPage } from '../material/EquipmentPage';
+import { BudgetPage } from '../finance/BudgetPage';
+import { PartnershipsPage } from '../finance/PartnershipsPage';
 import type { PageId } from './navigation';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
@@ -14,9 +16,9 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <EquipmentPage />,
   finances: () => <PendingPage />,
-  budget: () => <PendingPage />,
+  budget: () => <BudgetPage />,
   stock: () => <StockPage />,
-  partnerships: () => <PendingPage />,
+  partnerships: () => <PartnershipsPage />,
   reports: () => <PendingPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
