@@ -2,6 +2,7 @@
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
 import type { PageId } from './navigation';
+import { FinancesPage } from '../finance/FinancesPage';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { PendingPage } from './PendingPage';
@@ -11,7 +12,7 @@ export type Navigate = (page: PageId) => void;
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <PendingPage />,
-  finances: () => <PendingPage />,
+  finances: () => <FinancesPage />,
   budget: () => <PendingPage />,
   stock: () => <PendingPage />,
   partnerships: () => <PendingPage />,
