@@ -116,7 +116,7 @@ export function FinancesPage() {
         />
         <TextField label="Du" type="date" value={filters.from} onChange={(from) => changeFilters({ from })} />
         <TextField label="Au" type="date" value={filters.to} onChange={(to) => changeFilters({ to })} />
-        <span className="pb-2 text-[0.875rem] text-[var(--text-muted)]">{filtered.length} opération(s)</span>
+        <span className="pb-2 text-[0.875rem] text-[var(--text-muted)]">{count(filtered.length)} opération(s)</span>
         <div className="ml-auto flex items-center gap-2 pb-0.5">
           {data && <ExportButtons spec={exportSpec} fileBaseName={`operations-financieres-${schoolYear}`} />}
           <IconButton

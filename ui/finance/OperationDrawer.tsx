@@ -52,6 +52,9 @@ function WithButton({ children, button }: { children: ReactNode; button: ReactNo
   );
 }
 
+// An amount never breaks across lines.
+const Amount = ({ value }: { value: number }) => <span className="whitespace-nowrap">{formatAmount(value)}</span>;
+
 function EnvelopeLine({ income, lists }: { income: string; lists: OperationLists }) {
   const { planned, committed, remaining } = fundingEnvelope(income, lists.budgetLines, lists.operations);
   const overdrawn = remaining < 0;
@@ -60,8 +63,8 @@ function EnvelopeLine({ income, lists }: { income: string; lists: OperationLists
       className="text-[0.8125rem]"
       style={{ color: overdrawn ? 'var(--critical)' : 'var(--text-muted)' }}
     >
-      Prévu sur cette recette : {formatAmount(planned)} · déjà engagé : {formatAmount(committed)} · disponible :{' '}
-      <strong>{formatAmount(remaining)}</strong>
+      Prévu sur cette recette : <Amount value={planned} /> · déjà engagé : <Amount value={committed} /> · disponible :{' '}
+      <strong className="whitespace-nowrap">{formatAmount(remaining)}</strong>
       {overdrawn && ' — dépassement de l\'enveloppe'}
     </p>
   );

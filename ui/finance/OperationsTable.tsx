@@ -21,12 +21,13 @@ function CategoryCell({ operation, color }: { operation: Transaction; color: str
   const priced = operation.quantity !== null && operation.unit_price !== null;
   return (
     <>
-      <div className="flex items-center gap-2">
-        <span aria-hidden className="size-2 shrink-0 rounded-full" style={{ background: color }} />
+      <div>
+        <span aria-hidden className="mr-2 inline-block size-2 rounded-full align-middle" style={{ background: color }} />
         <span style={{ color }}>{operation.category}</span>
         {priced && (
           <span className="text-[var(--text-muted)]">
-            · {operation.quantity} × {formatAmount(operation.unit_price ?? 0)}
+            {' · '}
+            {operation.quantity} × {formatAmount(operation.unit_price ?? 0)}
           </span>
         )}
       </div>
@@ -63,8 +64,8 @@ export function OperationsTable({ rows, rubriques, dark, onEdit, onDelete }: Ope
               <td className={cell}>
                 <CategoryCell operation={operation} color={categoryColor(operation.kind, operation.category, rubriques, dark)} />
               </td>
-              <td className={cell}>{capitalized(operation.account)}</td>
-              <td className={cell}>{paymentMethodLabel(operation.method)}</td>
+              <td className={`${cell} whitespace-nowrap`}>{capitalized(operation.account)}</td>
+              <td className={`${cell} whitespace-nowrap`}>{paymentMethodLabel(operation.method)}</td>
               <td className={cell}>{orDash(operation.receipt_number)}</td>
               <td className={`${cell} text-[var(--text-secondary)]`}>{orDash(operation.note)}</td>
               <td
