@@ -34,12 +34,12 @@ interface EditedLists {
 // the lists with the core's (sorted) ones.
 function useEditedLists(data: FinancesData | null) {
   const [edited, setEdited] = useState<EditedLists | null>(null);
-  const lists = data && (edited?.from === data ? edited : { from: data, categories: data.categories, rubriques: data.rubriques });
+  const loaded = useMemo(() => data && { from: data, categories: data.categories, rubriques: data.rubriques }, [data]);
+  const lists = edited && edited.from === data ? edited : loaded;
   const edit = (change: (lists: EditedLists) => Partial<EditedLists>) =>
     setEdited((was) => {
-      if (!data) return was;
-      const base = was?.from === data ? was : { from: data, categories: data.categories, rubriques: data.rubriques };
-      return { ...base, ...change(base) };
+      const base = was && was.from === data ? was : loaded;
+      return base && { ...base, ...change(base) };
     });
   return { lists, edit };
 }
@@ -75,15 +75,6 @@ export function FinancesPage() {
     reload();
   };
 
-  const exportSpec = () =>
-    operationsExportSpec({
-      operations: filtered,
-      filters,
-      summary: data!.summary,
-      establishmentName: settingsStore.getState().settings.establishment_name,
-      schoolYear,
-    });
-
   // Without this year's figures the cards say so rather than showing zeros.
   const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
   const count = (n: number) => (data ? String(n) : '…');
@@ -118,7 +109,21 @@ export function FinancesPage() {
         <TextField label="Au" type="date" value={filters.to} onChange={(to) => changeFilters({ to })} />
         <span className="pb-2 text-[0.875rem] text-[var(--text-muted)]">{count(filtered.length)} opération(s)</span>
         <div className="ml-auto flex items-center gap-2 pb-0.5">
-          {data && <ExportButtons spec={exportSpec} fileBaseName={`operations-financieres-${schoolYear}`} />}
+          {data && (
+            <ExportButtons
+              spec={() =>
+                operationsExportSpec({
+                  operations: filtered,
+                  filters,
+                  summary: data.summary,
+                  establishmentName: settingsStore.getState().settings.establishment_name,
+                  schoolYear,
+                })
+              }
+              fileBaseName={`operations-financieres-${schoolYear}`}
+            />
+          )}
+          {/* The operations import's button takes its place here, between the exports and the new operations. */}
           <IconButton
             icon={<Plus size={18} />}
             title="Enregistrer une recette"

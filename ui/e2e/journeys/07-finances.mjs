@@ -397,7 +397,7 @@ export const journeys = [
     },
   },
   {
-    name: 'in the evening west of Greenwich the new operation is dated on the local day, which the core accepts',
+    name: 'in the evening west of Greenwich the new operation is dated on the local day',
     async run(h) {
       const { assert } = h;
       // 23:30 in New York is already the next day in UTC.
