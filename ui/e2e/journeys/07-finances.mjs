@@ -46,10 +46,8 @@ const rowTexts = (page) =>
   journalRows(page).evaluateAll((rows) => rows.map((row) => [...row.cells].slice(0, 7).map((c) => c.innerText.trim()).join(' | ')));
 const drawer = (page) => page.getByRole('dialog');
 
-// The shared select is a button with a list, inside the label that holds its caption: open it,
-// then click the option.
-const selectTrigger = (scope, label) =>
-  scope.locator('label').filter({ has: scope.page().getByText(label, { exact: true }) }).locator('button[aria-haspopup="listbox"]');
+// The shared select is a button named by its caption, with a list: open it, then click the option.
+const selectTrigger = (scope, label) => scope.getByRole('button', { name: label, exact: true });
 async function choose(scope, label, option) {
   await selectTrigger(scope, label).click();
   await scope.getByRole('option', { name: option, exact: true }).click();
