@@ -110,11 +110,13 @@ const windowOperations = new Set([
 
 // A browser context (its own local storage) with a fresh core on a fresh data folder.
 // Options: colorScheme ("light" | "dark"), now (a date text: the page's clock stands still
-// there, timers still run), viewport.
-export async function openApp(browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 } } = {}) {
+// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default).
+export async function openApp(
+  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId } = {},
+) {
   const dataHome = await mkdtemp(path.join(os.tmpdir(), 'tiram-e2e-'));
   const core = await Core.start(dataHome);
-  const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR' });
+  const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR', timezoneId });
   if (now) await context.clock.setFixedTime(new Date(now));
 
   const app = {

@@ -5,6 +5,7 @@ import { EquipmentPage } from '../material/EquipmentPage';
 import { BudgetPage } from '../finance/BudgetPage';
 import { PartnershipsPage } from '../finance/PartnershipsPage';
 import type { PageId } from './navigation';
+import { FinancesPage } from '../finance/FinancesPage';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { StockPage } from '../material/StockPage';
@@ -15,7 +16,7 @@ export type Navigate = (page: PageId) => void;
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <EquipmentPage />,
-  finances: () => <PendingPage />,
+  finances: () => <FinancesPage />,
   budget: () => <BudgetPage />,
   stock: () => <StockPage />,
   partnerships: () => <PartnershipsPage />,
