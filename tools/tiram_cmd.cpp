@@ -85,9 +85,12 @@ int main(int argc, char** argv) {
   }
   // The same guard as the window's: one program per data folder, never two writers.
   auto lock = lock_data_folder(*data_dir, std::chrono::milliseconds(0));
-  if (!lock || !*lock) {
-    std::cerr << "tiram-cmd: " << (lock ? std::string(kAlreadyOpen) : "verrou impossible : " + lock.error()) << " ("
-              << data_dir->string() << ")\n";
+  if (!lock) {
+    std::cerr << "tiram-cmd: dossier de données inutilisable : " << lock.error() << "\n";
+    return 101;
+  }
+  if (!*lock) {
+    std::cerr << "tiram-cmd: " << kAlreadyOpen << " (" << data_dir->string() << ")\n";
     return 101;
   }
   auto connection = open_database(app);

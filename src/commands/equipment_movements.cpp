@@ -54,8 +54,8 @@ Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::stri
       if (movement_type == "sortie" && *stock < *quantity)
         return fail("Quantité insuffisante : " + number_text(*stock) + " en stock, " + number_text(*quantity) +
                     " demandé(s) en sortie.");
-      if (auto moved = moved_quantity(*stock, change, "La quantité en stock après ce mouvement"); !moved)
-        return fail(moved.error());
+      if (auto checked = check_moved_quantity(*stock, change, "La quantité en stock après ce mouvement"); !checked)
+        return fail(checked.error());
     }
     auto name = db::query_one_text(*db, "SELECT name FROM equipment WHERE id = ?1", equipment_id);
     if (!name) return fail(name.error());
@@ -117,8 +117,8 @@ Result<Null> delete_equipment_movement(DbState& state, const std::string& id) {
       if (*stock < effect)
         return fail("Impossible d'annuler ce mouvement : la quantité passerait sous zéro (" + number_text(*stock) +
                     " en stock, résultat : " + number_text(*stock - effect) + ").");
-      if (auto moved = moved_quantity(*stock, -effect, "La quantité en stock après l'annulation"); !moved)
-        return fail(moved.error());
+      if (auto checked = check_moved_quantity(*stock, -effect, "La quantité en stock après l'annulation"); !checked)
+        return fail(checked.error());
       auto reversed =
           db->run("UPDATE equipment SET quantity = quantity - ?2 WHERE id = ?1", movement->equipment_id, effect);
       if (!reversed) return fail(reversed.error());

@@ -32,11 +32,10 @@ Result<Null> check_in_range(const std::optional<std::int64_t>& value, std::strin
   return check_in_range(*value, label);
 }
 
-Result<std::int64_t> moved_quantity(std::int64_t stored, std::int64_t change, std::string_view label) {
+Result<Null> check_moved_quantity(std::int64_t stored, std::int64_t change, std::string_view label) {
   std::int64_t moved = 0;
   if (__builtin_add_overflow(stored, change, &moved)) return out_of_range(label);
-  if (auto checked = check_in_range(moved, label); !checked) return out_of_range(label);
-  return moved;
+  return check_in_range(moved, label);
 }
 
 }  // namespace tiram

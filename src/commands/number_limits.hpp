@@ -21,8 +21,8 @@ Result<Null> check_in_range(std::int64_t value, std::string_view label);
 Result<Null> check_in_range(const std::optional<double>& value, std::string_view label);
 Result<Null> check_in_range(const std::optional<std::int64_t>& value, std::string_view label);
 
-// A stored whole quantity moved by a change: the new quantity, or the same failure when it
-// would leave the range (whatever the stored value, nothing overflows on the way).
-Result<std::int64_t> moved_quantity(std::int64_t stored, std::int64_t change, std::string_view label);
+// A stored whole quantity moved by a change: the same failure when the result would leave
+// the range (whatever the stored value, nothing overflows on the way).
+Result<Null> check_moved_quantity(std::int64_t stored, std::int64_t change, std::string_view label);
 
 }  // namespace tiram

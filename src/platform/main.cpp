@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   // One program per data folder. Held until the process ends; the program's own restart
   // waits here for the ending process to let it go.
   auto lock = lock_data_folder(*data_dir, kRestartPatience);
-  if (!lock) fatal("démarrage impossible : verrou du dossier de données : " + lock.error());
+  if (!lock) fatal("démarrage impossible : " + lock.error());
   if (!*lock) {
     // Not a failure: the program the user asked for is open.
     std::cerr << "TIRAM : " << kAlreadyOpen << " (" << data_dir->string() << ").\n";
