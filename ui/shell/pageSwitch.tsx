@@ -7,6 +7,7 @@ import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { StockPage } from '../material/StockPage';
 import { PendingPage } from './PendingPage';
+import { ReportsPage } from '../reports/ReportsPage';
 
 export type Navigate = (page: PageId) => void;
 
@@ -17,7 +18,7 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   budget: () => <PendingPage />,
   stock: () => <StockPage />,
   partnerships: () => <PendingPage />,
-  reports: () => <PendingPage />,
+  reports: () => <ReportsPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
 };
