@@ -18,7 +18,7 @@ export interface ReportColumn {
 export function ReportTable({ columns, children }: { columns: readonly ReportColumn[]; children: ReactNode }) {
   return (
     <table className="w-full text-left text-[0.875rem]">
-      <thead className="bg-[var(--surface-2)] text-[0.75rem] tracking-[0.025em] text-[var(--text-muted)] uppercase">
+      <thead className="sticky top-0 bg-[var(--surface-2)] text-[0.75rem] tracking-[0.025em] text-[var(--text-muted)] uppercase">
         <tr>
           {columns.map((column) => (
             <th key={column.label} scope="col" className={`px-4 py-2.5 font-medium ${column.right ? 'text-right' : ''}`}>
