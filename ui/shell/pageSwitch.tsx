@@ -2,7 +2,10 @@
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
 import { EquipmentPage } from '../material/EquipmentPage';
+import { BudgetPage } from '../finance/BudgetPage';
+import { PartnershipsPage } from '../finance/PartnershipsPage';
 import type { PageId } from './navigation';
+import { FinancesPage } from '../finance/FinancesPage';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { StockPage } from '../material/StockPage';
@@ -14,10 +17,10 @@ export type Navigate = (page: PageId) => void;
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
   equipment: () => <EquipmentPage />,
-  finances: () => <PendingPage />,
-  budget: () => <PendingPage />,
+  finances: () => <FinancesPage />,
+  budget: () => <BudgetPage />,
   stock: () => <StockPage />,
-  partnerships: () => <PendingPage />,
+  partnerships: () => <PartnershipsPage />,
   reports: () => <ReportsPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,

@@ -1,5 +1,6 @@
 // The dashboard's derived figures: pure functions of the lists the page loaded.
 import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/financeConstants';
+import { partnerTypeLabel } from '../../finance/partnerTypes';
 import { equipmentCategories } from '../../material/equipmentCategories';
 import { isShortOfStock } from '../../material/stockQuantities';
 import { mergeBudgetRows } from '../budgetRows';
@@ -104,13 +105,7 @@ export function stockCoverage(items: readonly StockItem[]) {
   return { couvert: items.length - manquant, manquant };
 }
 
-const partnerTypeLabels = new Map([
-  ['collectivite_locale', 'Collectivité locale'],
-  ['mecene', 'Mécène'],
-  ['autre', 'Autre'],
-]);
-
 // An unknown type is shown as stored.
 export function partnershipTypes(partnerships: readonly Partnership[]): LabelledValue[] {
-  return countsByLabel(partnerships, (p) => partnerTypeLabels.get(p.partner_type) ?? p.partner_type, () => 1);
+  return countsByLabel(partnerships, (p) => partnerTypeLabel(p.partner_type), () => 1);
 }
