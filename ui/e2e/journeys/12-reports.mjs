@@ -5,6 +5,7 @@
 import { execFileSync } from 'node:child_process';
 import { access, readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { pdfPageTexts, readWorkbook } from '../readBack.mjs';
 
 // The page's clock: the school year 2024-2025.
 const now = '2025-03-10T10:00:00';
@@ -78,15 +79,13 @@ async function closeToasts(page) {
   while ((await close.count()) > 0) await close.first().click();
 }
 
-// Exports the shown report through the save dialog and reads the file back from disk.
+// Exports the shown report through the save dialog (answered with a file in the data folder) and
+// reads the file back from disk.
 async function exportFile(h, app, title, fileName) {
   const file = path.join(app.dataHome, fileName);
-  await closeToasts(app.page);
-  app.dialogAnswers.push(file);
-  await app.page.getByTitle(title, { exact: true }).click();
-  const done = title === 'Exporter en texte' ? 'Rapport exporté en texte.' : 'Rapport exporté en CSV.';
-  await h.waitUntil(`the notification "${done}"`, async () =>
-    (await h.toastMessages(app.page)).some((t) => t.variant === 'success' && t.message === done));
+  const outcome = await h.exportThroughButton(app, title, file);
+  const done = { 'Exporter en texte': 'Rapport exporté en texte.', 'Exporter en CSV brut': 'Rapport exporté en CSV.' }[title];
+  h.assert.deepEqual(outcome, { variant: 'success', message: done });
   const call = app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|save').at(-1);
   return { text: await readFile(file, 'utf8'), offered: call.args.options.defaultPath };
 }
@@ -299,7 +298,7 @@ export const journeys = [
     },
   },
   {
-    name: 'a 300-operation ledger pages by 15; a change of year brings its page back within range',
+    name: 'a 300-operation ledger: pages of 15 on screen, a change of year back within range, several PDF pages',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
       const app = await open({ now });
@@ -329,6 +328,18 @@ export const journeys = [
       assert.equal((await tableRows(page)).length, 5);
       await page.getByLabel('Année scolaire', { exact: true }).selectOption(year);
       await waitUntil('the year back', async () => (await pagerText(page).catch(() => null)) === 'Page 2 / 20');
+
+      // As a PDF the ledger runs over several pages, every operation once, the balance to the end.
+      const pdf = path.join(app.dataHome, 'livre.pdf');
+      assert.deepEqual(await h.exportThroughButton(app, 'Exporter en PDF', pdf), { variant: 'success', message: 'Export PDF terminé.' });
+      const pages = pdfPageTexts(pdf);
+      assert.ok(pages.length >= 3, `${pages.length} pages`);
+      pages.forEach((text, i) => assert.match(text, new RegExp(`Page ${i + 1} / ${pages.length}`)));
+      const rows = pages.join('\n').split('\n').filter((line) => /^2024-\d\d-\d\d\s/.test(line));
+      assert.equal(rows.length, 300);
+      assert.equal(new Set(rows.map((row) => row.match(/Poste \d{3}/)[0])).size, 300);
+      assert.match(rows.at(-1), /^2024-12-28\s+caisse\s+Dépense\s+Poste 280\s+1 000 FCFA\s+100 000 FCFA$/);
+      assertPlainCharacters(assert, pages.join('\n'));
 
       const csv = await exportFile(h, app, 'Exporter en CSV brut', 'livre.csv');
       assert.equal(csv.text.split('\n').length, 301);
@@ -410,13 +421,9 @@ export const journeys = [
 
       // A folder that does not exist: the core's own text after the prefix, and no file.
       const missing = path.join(app.dataHome, 'absent', 'partenariats.txt');
-      await closeToasts(page);
-      app.dialogAnswers.push(missing);
-      await page.getByTitle('Exporter en texte', { exact: true }).click();
-      await waitUntil('the error', async () =>
-        (await h.toastMessages(page)).some((t) => t.variant === 'error' && t.message.startsWith("Échec de l'export texte : ")));
-      const [toast] = await h.toastMessages(page);
-      assert.ok(toast.message.length > "Échec de l'export texte : ".length, toast.message);
+      const refused = await h.exportThroughButton(app, 'Exporter en texte', missing);
+      assert.equal(refused.variant, 'error');
+      assert.match(refused.message, /^Échec de l'export texte : .+/);
       assert.equal(await exists(missing), false);
       // A cancelled dialog writes nothing and says nothing.
       await closeToasts(page);
@@ -424,6 +431,66 @@ export const journeys = [
       await page.getByTitle('Exporter en CSV brut', { exact: true }).click();
       await waitUntil('the dialog', async () => app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|save').length === 2);
       assert.deepEqual(await h.toastMessages(page), []);
+    },
+  },
+  {
+    name: 'the statement as a PDF and a protected workbook, read back by poppler and openpyxl',
+    async run(h) {
+      const { open, assert, waitForText } = h;
+      const app = await open({ now });
+      const { page, core } = app;
+      await waitForText(page, 'Tableau de bord');
+      await fillYear(core);
+      await page.reload();
+      await waitForText(page, 'Tableau de bord');
+      await openReports(page);
+      await waitForText(page, 'A. Recettes (8 000 FCFA)');
+
+      const pdf = path.join(app.dataHome, 'etat.pdf');
+      assert.deepEqual(await h.exportThroughButton(app, 'Exporter en PDF', pdf), { variant: 'success', message: 'Export PDF terminé.' });
+      const pages = pdfPageTexts(pdf);
+      const text = pages.join('\n');
+      assert.ok(pages[0].includes('BILAN DE LA GESTION FINANCIÈRE'));
+      assert.ok(pages[0].includes('Année scolaire 2024-2025'));
+      // The tables in the statement's order, "Autre" first and the custom rubriques before R2.
+      const headings = ['A. Recettes', 'B. Dépenses — Autre : Autre', 'R10 : Sorties pédagogiques', 'R11 : Cantine',
+        'R2 : Matériels et fournitures de bureau', 'R3 : Entretien et réparations'];
+      const places = headings.map((heading) => text.search(new RegExp(`^${heading}$`, 'm')));
+      assert.ok(places.every((place, i) => place > (places[i - 1] ?? -1)), `headings out of order: ${places}`);
+      for (const row of [
+        /^Frais d'inscription \(3 000 à 5 000 FCFA\)\s+2\s+2 500 FCFA\s+5 000 FCFA$/m,
+        /^Subventions\s+—\s+—\s+3 000 FCFA$/m,
+        /^Total recettes\s+8 000 FCFA$/m,
+        /^Papier\s+0\.3\s+500 FCFA\s+150 FCFA$/m,
+        /^Sous-total R2\s+150 FCFA$/m,
+        /^\s*Solde caisse\s+3 830 FCFA$/m,
+        /^\s*Solde global\s+6 530 FCFA$/m,
+        /Le Chef d'établissement\s+L'Intendant \/ Économe\s+Le Président du Conseil de gestion/,
+      ]) assert.match(text, row);
+      assertPlainCharacters(assert, text);
+
+      const xlsx = path.join(app.dataHome, 'etat.xlsx');
+      assert.deepEqual(await h.exportThroughButton(app, 'Exporter en Excel (verrouillé)', xlsx), { variant: 'success', message: 'Export Excel terminé.' });
+      const book = readWorkbook(xlsx, ['marvo-quisel']);
+      assert.deepEqual(book.sheets.map((sheet) => sheet.name), [
+        'A. Recettes', 'B. Dépenses — Autre   Autre', 'R10   Sorties pédagogiques', 'R11   Cantine', 'R2   Matériels et fourniture',
+        'R3   Entretien et réparation', 'Résumé',
+      ]);
+      for (const sheet of book.sheets) assert.deepEqual([sheet.name, sheet.protection.passwords], [sheet.name, ['marvo-quisel']]);
+      const values = (sheet) => sheet.rows.map((row) => row.map((cell) => cell.value));
+      assert.deepEqual(values(book.sheets[0]).slice(3), [
+        ['Source de financement', 'Quantité', 'Mont. U', 'Total'],
+        [fees, '2', '2 500 FCFA', '5 000 FCFA'],
+        ['Subventions', '—', '—', '3 000 FCFA'],
+        ['Total recettes', '', '', '8 000 FCFA'],
+      ]);
+      // The post named like a formula stays a text cell.
+      const [post] = book.sheets[1].rows[4];
+      assert.deepEqual([post.value, post.type], [formula, 's']);
+      assert.deepEqual(values(book.sheets[6]).slice(1), [
+        ['Indicateur', 'Valeur'], ['Total recettes', '8 000 FCFA'], ['Total dépenses', '1 470 FCFA'],
+        ['Solde caisse', '3 830 FCFA'], ['Solde banque', '2 700 FCFA'], ['Solde global', '6 530 FCFA'],
+      ]);
     },
   },
 ];
