@@ -55,7 +55,7 @@ function byCategory(operations: readonly Transaction[], kind: string): Map<strin
   return groups;
 }
 
-export function categoryTotals(operations: readonly Transaction[], kind: string): CategoryTotal[] {
+function categoryTotals(operations: readonly Transaction[], kind: string): CategoryTotal[] {
   return byTotal([...byCategory(operations, kind)].map(([label, ops]) => ({ label, total: sum(ops.map((op) => op.amount)) })));
 }
 
