@@ -10,6 +10,7 @@ import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { StockPage } from '../material/StockPage';
 import { PendingPage } from './PendingPage';
+import { ReportsPage } from '../reports/ReportsPage';
 
 export type Navigate = (page: PageId) => void;
 
@@ -20,7 +21,7 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   budget: () => <BudgetPage />,
   stock: () => <StockPage />,
   partnerships: () => <PartnershipsPage />,
-  reports: () => <PendingPage />,
+  reports: () => <ReportsPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
 };
