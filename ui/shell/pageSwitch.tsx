@@ -6,6 +6,7 @@ import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
 import { StockPage } from '../material/StockPage';
 import { PendingPage } from './PendingPage';
+import { SettingsPage } from '../settings/SettingsPage';
 
 export type Navigate = (page: PageId) => void;
 
@@ -17,7 +18,7 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   stock: () => <StockPage />,
   partnerships: () => <PendingPage />,
   reports: () => <PendingPage />,
-  settings: () => <PendingPage />,
+  settings: () => <SettingsPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
 };
 
