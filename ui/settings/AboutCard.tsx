@@ -7,7 +7,8 @@ import { toastStore } from '../shell/toastStore';
 import { Card, UiButton } from '../shell/widgets';
 import { CardNote } from './settingsWidgets';
 
-export const updatesPageUrl = 'https://www.carveno.com/tiram/mises-a-jour';
+// The updates page of the maker's site.
+const updatesPageUrl = 'https://www.carveno.com/tiram/mises-a-jour';
 
 export function AboutCard() {
   const [version, setVersion] = useState('');

@@ -14,7 +14,7 @@ import { EstablishmentCard, InspectorateCard, WorkbookPasswordCard } from './Ide
 import { PupilCountCard } from './PupilCountCard';
 import { settingsStore } from './settingsStore';
 
-export const restartDelayMs = 1000;
+const restartDelayMs = 1000;
 
 // Once a restore has succeeded the program is about to restart on the restored file: the page
 // stays busy from then on, even if it is left and shown again, so that nothing more is sent.

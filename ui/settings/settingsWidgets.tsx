@@ -8,9 +8,9 @@ export function CardNote({ children }: { children: ReactNode }) {
 }
 
 // A card's "Enregistrer", reading "Enregistré" for a moment after a successful save.
-export function SaveButton({ saved, onClick, disabled }: { saved?: boolean; onClick: () => void; disabled?: boolean }) {
+export function SaveButton({ saved, onClick }: { saved: boolean; onClick: () => void }) {
   return (
-    <UiButton onClick={onClick} disabled={disabled}>
+    <UiButton onClick={onClick}>
       <Save size={16} aria-hidden />
       {saved ? 'Enregistré' : 'Enregistrer'}
     </UiButton>

@@ -1,7 +1,7 @@
 // The "Enregistré" moment of a card's button: true for 1,500 ms after each successful save.
 import { useCallback, useEffect, useRef, useState } from 'react';
 
-export const savedFlagMs = 1500;
+const savedFlagMs = 1500;
 
 export function useSavedFlag(): [boolean, () => void] {
   const [saved, setSaved] = useState(false);
