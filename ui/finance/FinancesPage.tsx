@@ -7,13 +7,13 @@ import { settingsStore } from '../settings/settingsStore';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { localDateText } from '../shell/localDate';
 import type { FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
-import { EmptyState, FilterChips, IconButton, Pager, SearchBox, StatCard, TextField } from '../shell/widgets';
+import { FilterChips, IconButton, SearchBox, StatCard, TextField } from '../shell/widgets';
 import { financesAccent, rubriqueByLabel } from './financeConstants';
 import { OperationDrawer } from './OperationDrawer';
 import { filterOperations, kindCounts, noFilters, type KindFilter, type OperationFilters } from './operationFilters';
@@ -142,38 +142,27 @@ export function FinancesPage() {
         </div>
       </div>
 
-      {error !== null ? (
-        <LoadFailure message={`Échec du chargement des opérations : ${error}`} onRetry={reload} />
-      ) : (
-        <div className="overflow-x-auto border border-[var(--border)] bg-[var(--surface-1)]">
-          {!data ? (
-            <p className="px-4 py-16 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
-          ) : paging.rows.length === 0 ? (
-            operations.length === 0 ? (
-              <EmptyState
-                icon={<Landmark size={32} />}
-                title="Aucune opération"
-                description="Enregistrez les recettes et dépenses de l'établissement pour suivre la caisse et la banque."
-              />
-            ) : (
-              <EmptyState
-                icon={<Landmark size={32} />}
-                title="Aucun résultat pour ces filtres"
-                description="Essayez un autre mot-clé ou changez de filtre."
-              />
-            )
-          ) : (
-            <OperationsTable
-              rows={paging.rows}
-              rubriques={rubriques}
-              dark={dark}
-              onEdit={(operation) => lists && setForm(editOperationForm(operation, lists.categories))}
-              onDelete={(operation) => void remove(operation)}
-            />
-          )}
-        </div>
-      )}
-      {data && <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />}
+      <ListPanel
+        all={data?.operations ?? null}
+        error={error}
+        failure="Échec du chargement des opérations"
+        onRetry={reload}
+        paging={paging}
+        icon={<Landmark size={32} />}
+        empty={{
+          title: 'Aucune opération',
+          description: "Enregistrez les recettes et dépenses de l'établissement pour suivre la caisse et la banque.",
+        }}
+        noMatch="Essayez un autre mot-clé ou changez de filtre."
+      >
+        <OperationsTable
+          rows={paging.rows}
+          rubriques={rubriques}
+          dark={dark}
+          onEdit={(operation) => lists && setForm(editOperationForm(operation, lists.categories))}
+          onDelete={(operation) => void remove(operation)}
+        />
+      </ListPanel>
 
       {form && data && lists && (
         <OperationDrawer

@@ -6,14 +6,14 @@ import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { navItemFor } from '../shell/navigation';
 import type { Partnership } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { usePaging } from '../shell/usePaging';
-import { EmptyState, FilterChips, IconButton, Pager, SearchBox } from '../shell/widgets';
+import { FilterChips, IconButton, SearchBox } from '../shell/widgets';
 import { newPartnershipForm, PartnershipDrawer, partnershipForm, type PartnershipForm } from './PartnershipDrawer';
 import { filterPartnerships, partnershipsExportSpec, partnerTypeCounts } from './partnershipRows';
 import { PartnershipTable } from './PartnershipTable';
@@ -101,56 +101,54 @@ export function PartnershipsPage() {
   const exportSpec = () =>
     partnershipsExportSpec({ rows: filtered, filter, establishmentName, schoolYear, accentColor: partnershipsColor });
 
-  if (error !== null) return <LoadFailure message={`Échec du chargement des partenariats : ${error}`} onRetry={reload} />;
-  if (data === null) return <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>;
-
   return (
     <div className="flex flex-col gap-4">
-      <FilterChips
-        label="Types de partenaires"
-        selected={type}
-        onSelect={changeType}
-        chips={[
-          { value: '', label: `Tous (${counts.all})` },
-          ...partnerTypes.map((t) => ({
-            value: t.value,
-            label: `${t.label} (${counts.byType.get(t.value) ?? 0})`,
-            color: dark ? t.darkColor : t.color,
-          })),
-        ]}
-      />
-      <div className="flex flex-wrap items-center gap-3">
-        <SearchBox value={search} onChange={changeSearch} placeholder="Rechercher un partenaire, un domaine..." />
-        <span className="text-[0.875rem] text-[var(--text-muted)]">{filtered.length} partenariat(s)</span>
-        <div className="ml-auto flex items-center gap-1">
-          <ExportButtons spec={exportSpec} fileBaseName={`partenariats-${schoolYear}`} />
-          <IconButton
-            icon={<Plus size={18} />}
-            title="Ajouter un partenariat"
-            variant="solid"
-            color={partnershipsColor}
-            onClick={openNew}
+      {data !== null && (
+        <>
+          <FilterChips
+            label="Types de partenaires"
+            selected={type}
+            onSelect={changeType}
+            chips={[
+              { value: '', label: `Tous (${counts.all})` },
+              ...partnerTypes.map((t) => ({
+                value: t.value,
+                label: `${t.label} (${counts.byType.get(t.value) ?? 0})`,
+                color: dark ? t.darkColor : t.color,
+              })),
+            ]}
           />
-        </div>
-      </div>
-      <div className="overflow-x-auto border border-[var(--border)] bg-[var(--surface-1)]">
-        {paging.rows.length > 0 ? (
-          <PartnershipTable rows={paging.rows} onEdit={openEdit} onDelete={(p) => void remove(p)} />
-        ) : data.length === 0 ? (
-          <EmptyState
-            icon={<Handshake size={32} />}
-            title="Aucun partenariat"
-            description="Suivez vos partenaires, leur domaine d'intervention et ce qu'ils ont réalisé."
-          />
-        ) : (
-          <EmptyState
-            icon={<Handshake size={32} />}
-            title="Aucun résultat pour ces filtres"
-            description="Essayez un autre mot-clé ou changez de filtre de type."
-          />
-        )}
-      </div>
-      <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />
+          <div className="flex flex-wrap items-center gap-3">
+            <SearchBox value={search} onChange={changeSearch} placeholder="Rechercher un partenaire, un domaine..." />
+            <span className="text-[0.875rem] text-[var(--text-muted)]">{filtered.length} partenariat(s)</span>
+            <div className="ml-auto flex items-center gap-1">
+              <ExportButtons spec={exportSpec} fileBaseName={`partenariats-${schoolYear}`} />
+              <IconButton
+                icon={<Plus size={18} />}
+                title="Ajouter un partenariat"
+                variant="solid"
+                color={partnershipsColor}
+                onClick={openNew}
+              />
+            </div>
+          </div>
+        </>
+      )}
+      <ListPanel
+        all={data}
+        error={error}
+        failure="Échec du chargement des partenariats"
+        onRetry={reload}
+        paging={paging}
+        icon={<Handshake size={32} />}
+        empty={{
+          title: 'Aucun partenariat',
+          description: "Suivez vos partenaires, leur domaine d'intervention et ce qu'ils ont réalisé.",
+        }}
+        noMatch="Essayez un autre mot-clé ou changez de filtre de type."
+      >
+        <PartnershipTable rows={paging.rows} onEdit={openEdit} onDelete={(p) => void remove(p)} />
+      </ListPanel>
       <PartnershipDrawer
         open={drawerOpen}
         editing={editing !== null}

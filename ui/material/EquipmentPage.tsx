@@ -6,14 +6,14 @@ import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { seriesColor } from '../shell/palette';
 import type { Equipment } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { usePaging } from '../shell/usePaging';
-import { EmptyState, FilterChips, IconButton, Pager, SearchBox, TextField } from '../shell/widgets';
+import { FilterChips, IconButton, SearchBox, TextField } from '../shell/widgets';
 import { equipmentCategories } from './equipmentCategories';
 import { EquipmentFormDrawer } from './EquipmentFormDrawer';
 import { EquipmentHistoryDrawer } from './EquipmentHistoryDrawer';
@@ -97,29 +97,26 @@ export function EquipmentPage() {
         </div>
       </div>
 
-      {error !== null && <LoadFailure message={`Échec du chargement du matériel : ${error}`} onRetry={reload} />}
-      {error === null && (
-        <div className="border border-[var(--border)] bg-[var(--surface-1)] shadow-sm">
-          {records === null ? (
-            <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
-          ) : paging.rows.length === 0 ? (
-            <EmptyState
-              icon={<Boxes size={32} />}
-              title="Aucun matériel enregistré"
-              description="Ajoutez le patrimoine, les équipements, le mobilier ou les ressources pédagogiques de l'établissement."
-            />
-          ) : (
-            <EquipmentTable
-              rows={paging.rows}
-              categoryColor={categoryColor}
-              onHistory={setHistoryOf}
-              onEdit={(record) => setForm({ open: true, editing: record })}
-              onDelete={(record) => void remove(record)}
-            />
-          )}
-        </div>
-      )}
-      {error === null && records !== null && <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />}
+      <ListPanel
+        all={records}
+        error={error}
+        failure="Échec du chargement du matériel"
+        onRetry={reload}
+        paging={paging}
+        icon={<Boxes size={32} />}
+        empty={{
+          title: 'Aucun matériel enregistré',
+          description: "Ajoutez le patrimoine, les équipements, le mobilier ou les ressources pédagogiques de l'établissement.",
+        }}
+      >
+        <EquipmentTable
+          rows={paging.rows}
+          categoryColor={categoryColor}
+          onHistory={setHistoryOf}
+          onEdit={(record) => setForm({ open: true, editing: record })}
+          onDelete={(record) => void remove(record)}
+        />
+      </ListPanel>
 
       {form.open && (
         <EquipmentFormDrawer editing={form.editing} onClose={() => setForm({ open: false })} onChanged={reload} />

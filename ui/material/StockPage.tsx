@@ -2,19 +2,19 @@
 // with their shortages; items are added, corrected, removed and exported here, and each one's
 // movements are kept in its history drawer.
 import { useEffect, useMemo, useState } from 'react';
-import { History, Pencil, Plus, Trash2 } from 'lucide-react';
+import { Archive, History, Pencil, Plus, Trash2 } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { navItemFor, pageColor } from '../shell/navigation';
 import type { StockItem } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { usePaging } from '../shell/usePaging';
-import { FilterChips, IconButton, Pager, SearchBox } from '../shell/widgets';
+import { FilterChips, IconButton, SearchBox } from '../shell/widgets';
 import { StockHistoryDrawer } from './StockHistoryDrawer';
 import { StockItemDrawer } from './StockItemDrawer';
 import { filterStockItems, stockCounts, stockExportSpec, type StockStatus } from './stockRows';
@@ -69,13 +69,7 @@ export function StockPage() {
 
   return (
     <div className="flex flex-col gap-4">
-      {error !== null ? (
-        <LoadFailure message={`Échec du chargement des stocks : ${error}`} onRetry={reload} />
-      ) : items === null ? (
-        <div className="border border-[var(--border)] bg-[var(--surface-1)] px-4 py-16 text-center text-[0.875rem] text-[var(--text-muted)]">
-          Chargement...
-        </div>
-      ) : (
+      {items !== null && (
         <>
           <FilterChips
             label="Statut"
@@ -101,34 +95,39 @@ export function StockPage() {
               />
             </div>
           </div>
-          <div className="border border-[var(--border)] bg-[var(--surface-1)]">
-            <StockTable
-              rows={paging.rows}
-              allItems={items}
-              actions={(item) => (
-                <>
-                  <IconButton
-                    icon={<History size={16} />}
-                    title="Historique (achats, consommation, ajustements)"
-                    color={colour}
-                    size="sm"
-                    onClick={() => setHistory(item)}
-                  />
-                  <IconButton icon={<Pencil size={16} />} title="Modifier" size="sm" onClick={() => setForm({ item })} />
-                  <IconButton
-                    icon={<Trash2 size={16} />}
-                    title="Retirer"
-                    variant="danger"
-                    size="sm"
-                    onClick={() => void remove(item)}
-                  />
-                </>
-              )}
-            />
-            <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />
-          </div>
         </>
       )}
+      <ListPanel
+        all={items}
+        error={error}
+        failure="Échec du chargement des stocks"
+        onRetry={reload}
+        paging={paging}
+        icon={<Archive size={32} />}
+        empty={{
+          title: 'Aucun article de stock',
+          description: 'Suivez la nomenclature des matières consommables : prévision de consommation face au disponible.',
+        }}
+        noMatch="Essayez un autre mot-clé ou changez de filtre de statut."
+      >
+        <StockTable
+          rows={paging.rows}
+          allItems={items ?? []}
+          actions={(item) => (
+            <>
+              <IconButton
+                icon={<History size={16} />}
+                title="Historique (achats, consommation, ajustements)"
+                color={colour}
+                size="sm"
+                onClick={() => setHistory(item)}
+              />
+              <IconButton icon={<Pencil size={16} />} title="Modifier" size="sm" onClick={() => setForm({ item })} />
+              <IconButton icon={<Trash2 size={16} />} title="Retirer" variant="danger" size="sm" onClick={() => void remove(item)} />
+            </>
+          )}
+        />
+      </ListPanel>
       {form && (
         <StockItemDrawer
           item={form.item}

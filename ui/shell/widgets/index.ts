@@ -7,6 +7,8 @@ export { TextField, type TextFieldProps } from './TextField';
 export { SelectField, type SelectFieldProps, type SelectOption } from './SelectField';
 export { Badge, type BadgeVariant } from './Badge';
 export { EmptyState, type EmptyStateProps } from './EmptyState';
+export { LoadingLine } from './LoadingLine';
+export { Panel } from './Panel';
 export { Drawer, type DrawerProps } from './Drawer';
 export { Pager, type PagerProps } from './Pager';
 export { FilterChips, type FilterChip, type FilterChipsProps } from './FilterChips';
