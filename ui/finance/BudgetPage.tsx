@@ -13,6 +13,7 @@ import { navItemFor } from '../shell/navigation';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import { seriesColor } from '../shell/palette';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { reportedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -92,12 +93,8 @@ export function BudgetPage() {
       toasts.push(notANumberMessage(plannedLabel(row)), 'error');
       return;
     }
-    try {
-      await api.setBudgetLine(schoolYear, row.kind, row.category, reading.kind === 'number' ? reading.value : 0);
-    } catch (failure) {
-      toasts.push(`Échec de la mise à jour : ${errorText(failure)}`, 'error');
-      return;
-    }
+    const amount = reading.kind === 'number' ? reading.value : 0;
+    if (!(await reportedCall(() => api.setBudgetLine(schoolYear, row.kind, row.category, amount), 'Échec de la mise à jour'))) return;
     drafts.committed(key, text);
     toasts.push('Budget mis à jour.', 'success');
     reload();

@@ -5,6 +5,7 @@ import { X } from 'lucide-react';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
 import type { FinanceCategory } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { IconButton } from '../shell/widgets';
 import { InlineAddRow } from './InlineAddRow';
@@ -38,13 +39,7 @@ export function CategoryPanel({ kind, rubrique, categories, onAdded, onDeleted }
 
   const remove = async (category: FinanceCategory) => {
     const question = `Supprimer la catégorie "${category.label}" ? (les opérations déjà saisies avec ce libellé restent inchangées)`;
-    if (!window.confirm(question)) return;
-    try {
-      await api.deleteFinanceCategory(category.id);
-      onDeleted(category);
-    } catch (error) {
-      toasts.push(`Échec de la suppression : ${errorText(error)}`, 'error');
-    }
+    if (await confirmedCall(question, () => api.deleteFinanceCategory(category.id))) onDeleted(category);
   };
 
   return (

@@ -6,10 +6,10 @@ import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { ListPanel } from '../shell/ListPanel';
 import { localDateText } from '../shell/localDate';
 import type { FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
@@ -64,13 +64,7 @@ export function FinancesPage() {
   };
 
   const remove = async (operation: Transaction) => {
-    if (!window.confirm('Supprimer cette opération ?')) return;
-    try {
-      await api.deleteTransaction(operation.id);
-    } catch (failure) {
-      toastStore.getState().push(`Échec de la suppression : ${errorText(failure)}`, 'error');
-      return;
-    }
+    if (!(await confirmedCall('Supprimer cette opération ?', () => api.deleteTransaction(operation.id)))) return;
     toastStore.getState().push('Opération supprimée.', 'info');
     reload();
   };

@@ -4,8 +4,8 @@ import { useState, type ReactNode } from 'react';
 import { Landmark, Plus, Settings2, WandSparkles } from 'lucide-react';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import type { BudgetLine, FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { Drawer, IconButton, SelectField, TextField, UiButton } from '../shell/widgets';
 import { CategoryPanel } from './CategoryPanel';
@@ -95,20 +95,10 @@ export function OperationDrawer({
       return;
     }
     const v = reading.value;
-    try {
-      if (form.id !== null) {
-        await api.updateTransaction(
-          form.id, v.kind, v.category, v.amount, v.date, v.method, v.note, v.receipt, v.quantity, v.unitPrice, v.account, v.fundedBy,
-        );
-      } else {
-        await api.addTransaction(
-          schoolYear, v.kind, v.category, v.amount, v.date, v.method, v.note, v.receipt, v.quantity, v.unitPrice, v.account, v.fundedBy,
-        );
-      }
-    } catch (error) {
-      toastStore.getState().push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    }
+    const fields = [v.kind, v.category, v.amount, v.date, v.method, v.note, v.receipt, v.quantity, v.unitPrice, v.account, v.fundedBy] as const;
+    const { id } = form;
+    const call = () => (id !== null ? api.updateTransaction(id, ...fields) : api.addTransaction(schoolYear, ...fields));
+    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
     const done = form.id !== null ? (income ? 'Recette modifiée.' : 'Dépense modifiée.') : income ? 'Recette enregistrée.' : 'Dépense enregistrée.';
     toastStore.getState().push(done, 'success');
     onSaved();

@@ -5,10 +5,10 @@ import { Handshake, Plus } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { ListPanel } from '../shell/ListPanel';
 import { navItemFor } from '../shell/navigation';
 import type { Partnership } from '../shell/records';
+import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -72,28 +72,19 @@ export function PartnershipsPage() {
       return;
     }
     setSaving(true);
-    try {
-      if (editing) await api.updatePartnership(editing.id, form);
-      else await api.addPartnership(schoolYear, form);
-    } catch (failure) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(failure)}`, 'error');
-      return;
-    } finally {
-      setSaving(false);
-    }
+    const saved = await reportedCall(
+      () => (editing ? api.updatePartnership(editing.id, form) : api.addPartnership(schoolYear, form)),
+      "Échec de l'enregistrement",
+    );
+    setSaving(false);
+    if (!saved) return;
     toasts.push(editing ? 'Partenariat mis à jour.' : 'Partenariat ajouté.', 'success');
     setDrawerOpen(false);
     reload();
   };
 
   const remove = async (p: Partnership) => {
-    if (!window.confirm(`Supprimer le partenariat "${p.name}" ?`)) return;
-    try {
-      await api.deletePartnership(p.id);
-    } catch (failure) {
-      toasts.push(`Échec de la suppression : ${errorText(failure)}`, 'error');
-      return;
-    }
+    if (!(await confirmedCall(`Supprimer le partenariat "${p.name}" ?`, () => api.deletePartnership(p.id)))) return;
     toasts.push('Partenariat supprimé.', 'info');
     reload();
   };

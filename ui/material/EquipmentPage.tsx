@@ -5,10 +5,10 @@ import { Boxes, Plus } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { ListPanel } from '../shell/ListPanel';
 import { seriesColor } from '../shell/palette';
 import type { Equipment } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -61,13 +61,7 @@ export function EquipmentPage() {
   };
 
   async function remove(record: Equipment) {
-    if (!window.confirm(`Retirer "${record.name}" de l'inventaire ?`)) return;
-    try {
-      await api.deleteEquipment(record.id);
-    } catch (failure) {
-      toastStore.getState().push(`Échec de la suppression : ${errorText(failure)}`, 'error');
-      return;
-    }
+    if (!(await confirmedCall(`Retirer "${record.name}" de l'inventaire ?`, () => api.deleteEquipment(record.id)))) return;
     toastStore.getState().push("Matériel retiré de l'inventaire.", 'info');
     reload();
   }

@@ -5,9 +5,9 @@ import { Wrench } from 'lucide-react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMaintenance } from '../shell/records';
+import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
@@ -41,14 +41,12 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
     const reading = readMaintenanceCost(cost);
     if (reading.kind === 'refused') return toasts.push(reading.message, 'error');
     setSaving(true);
-    try {
-      await api.addEquipmentMaintenance(item.id, date, description.trim(), reading.value, account);
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    } finally {
-      setSaving(false);
-    }
+    const saved = await reportedCall(
+      () => api.addEquipmentMaintenance(item.id, date, description.trim(), reading.value, account),
+      "Échec de l'enregistrement",
+    );
+    setSaving(false);
+    if (!saved) return;
     toasts.push('Intervention de maintenance enregistrée.', 'success');
     setDescription('');
     setCost('');
@@ -56,14 +54,8 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
   }
 
   async function remove(operation: EquipmentMaintenance) {
-    if (!window.confirm('Supprimer cette intervention ? La dépense liée (le cas échéant) sera retirée.')) return;
-    try {
-      await api.deleteEquipmentMaintenance(operation.id);
-    } catch (error) {
-      toasts.push(`Échec de la suppression : ${errorText(error)}`, 'error');
-      return;
-    }
-    onChanged();
+    const question = 'Supprimer cette intervention ? La dépense liée (le cas échéant) sera retirée.';
+    if (await confirmedCall(question, () => api.deleteEquipmentMaintenance(operation.id))) onChanged();
   }
 
   const setBound = (bound: 'from' | 'to') => (value: string) => {

@@ -4,9 +4,9 @@ import { useMemo, useState } from 'react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMovement } from '../shell/records';
+import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
 import { FilterChips, SelectField, TextField, UiButton } from '../shell/widgets';
@@ -65,17 +65,16 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
       sentPrice = reading.value;
     }
     setSaving(true);
-    try {
-      await api.addEquipmentMovement(
-        item.id, type, sentQuantity, sentPrice, date, location.trim() || null, details.trim() || null, account,
-        entry && post ? post : null,
-      );
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    } finally {
-      setSaving(false);
-    }
+    const saved = await reportedCall(
+      () =>
+        api.addEquipmentMovement(
+          item.id, type, sentQuantity, sentPrice, date, location.trim() || null, details.trim() || null, account,
+          entry && post ? post : null,
+        ),
+      "Échec de l'enregistrement",
+    );
+    setSaving(false);
+    if (!saved) return;
     toasts.push('Mouvement enregistré.', 'success');
     setQuantity('');
     setUnitPrice('');
@@ -85,15 +84,8 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   }
 
   async function remove(movement: EquipmentMovement) {
-    if (!window.confirm('Annuler ce mouvement ? La quantité sera recalculée, et la dépense liée (le cas échéant) sera retirée.'))
-      return;
-    try {
-      await api.deleteEquipmentMovement(movement.id);
-    } catch (error) {
-      toasts.push(`Échec de la suppression : ${errorText(error)}`, 'error');
-      return;
-    }
-    onChanged();
+    const question = 'Annuler ce mouvement ? La quantité sera recalculée, et la dépense liée (le cas échéant) sera retirée.';
+    if (await confirmedCall(question, () => api.deleteEquipmentMovement(movement.id))) onChanged();
   }
 
   const filterBy = (change: () => void) => {

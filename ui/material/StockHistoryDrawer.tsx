@@ -5,10 +5,10 @@ import { ArrowLeftRight, Trash2 } from 'lucide-react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { LoadFailure } from '../shell/LoadFailure';
 import { localDateText } from '../shell/localDate';
 import type { StockItem, StockMovement } from '../shell/records';
+import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { usePaging } from '../shell/usePaging';
@@ -80,12 +80,8 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
       return;
     }
     const m = reading.ok;
-    try {
-      await api.addStockMovement(item.id, m.type, m.quantity, m.unitPrice, m.date, m.note, m.account, m.post);
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    }
+    const call = () => api.addStockMovement(item.id, m.type, m.quantity, m.unitPrice, m.date, m.note, m.account, m.post);
+    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
     toasts.push('Mouvement enregistré.', 'success');
     edit({ quantity: '', unitPrice: '', note: '' });
     movements.reload();
@@ -93,15 +89,9 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
   };
 
   const cancel = async (movement: StockMovement) => {
-    if (!window.confirm(
-      'Annuler ce mouvement ? La quantité disponible sera recalculée, et la dépense liée (le cas échéant) sera retirée.',
-    )) return;
-    try {
-      await api.deleteStockMovement(movement.id);
-    } catch (error) {
-      toastStore.getState().push(`Échec de l'annulation : ${errorText(error)}`, 'error');
-      return;
-    }
+    const question =
+      'Annuler ce mouvement ? La quantité disponible sera recalculée, et la dépense liée (le cas échéant) sera retirée.';
+    if (!(await confirmedCall(question, () => api.deleteStockMovement(movement.id), "Échec de l'annulation"))) return;
     movements.reload();
     onChanged();
   };

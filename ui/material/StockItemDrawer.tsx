@@ -3,9 +3,9 @@
 import { useState } from 'react';
 import { Archive } from 'lucide-react';
 import { api, type StockItemFields } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockItem } from '../shell/records';
+import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
 import { customProductValue, isNomenclatureName, stockNomenclature } from './stockNomenclature';
@@ -75,13 +75,8 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
     const record: StockItemFields = {
       name, unit, planned_consumption: plannedValue, available_quantity: availableValue, observations,
     };
-    try {
-      if (item) await api.updateStockItem(item.id, record);
-      else await api.addStockItem(schoolYear, record);
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    }
+    const call = () => (item ? api.updateStockItem(item.id, record) : api.addStockItem(schoolYear, record));
+    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
     toasts.push(item ? 'Stock mis à jour.' : 'Article de stock ajouté.', 'success');
     onSaved();
   };

@@ -6,10 +6,10 @@ import { Archive, History, Pencil, Plus, Trash2 } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { ListPanel } from '../shell/ListPanel';
 import { navItemFor, pageColor } from '../shell/navigation';
 import type { StockItem } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -53,15 +53,8 @@ export function StockPage() {
   };
 
   const remove = async (item: StockItem) => {
-    if (!window.confirm(`Retirer "${item.name}" du suivi de stock ?`)) return;
-    const toasts = toastStore.getState();
-    try {
-      await api.deleteStockItem(item.id);
-    } catch (e) {
-      toasts.push(`Échec de la suppression : ${errorText(e)}`, 'error');
-      return;
-    }
-    toasts.push('Article retiré.', 'info');
+    if (!(await confirmedCall(`Retirer "${item.name}" du suivi de stock ?`, () => api.deleteStockItem(item.id)))) return;
+    toastStore.getState().push('Article retiré.', 'info');
     reload();
   };
 
