@@ -11,8 +11,12 @@ import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
+import { ExpensePreview } from './ExpensePreview';
+import { HistoryFilters } from './HistoryFilters';
 import { HistoryList } from './HistoryList';
-import { filterMaintenance, historyPageSize, maintenanceExpense, readMaintenanceCost } from './historyRows';
+import {
+  filterMaintenance, historyPageSize, maintenanceExpense, noDateRange, readMaintenanceCost, type DateRange,
+} from './historyRows';
 
 export interface MaintenanceTabProps {
   item: Equipment;
@@ -21,15 +25,13 @@ export interface MaintenanceTabProps {
   onChanged: () => void;
 }
 
-const accountOptions = financeAccounts.map((a) => ({ value: a.value, label: a.label }));
-
 export function MaintenanceTab({ item, operations, loading, onChanged }: MaintenanceTabProps) {
   const [date, setDate] = useState(localDateText);
   const [description, setDescription] = useState('');
   const [cost, setCost] = useState('');
   const [account, setAccount] = useState('caisse');
   const [saving, setSaving] = useState(false);
-  const [range, setRange] = useState({ from: '', to: '' });
+  const [range, setRange] = useState(noDateRange);
 
   const shown = useMemo(() => filterMaintenance(operations ?? [], range), [operations, range]);
   const paging = usePaging(shown, historyPageSize);
@@ -58,8 +60,8 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
     if (await confirmedCall(question, () => api.deleteEquipmentMaintenance(operation.id))) onChanged();
   }
 
-  const setBound = (bound: 'from' | 'to') => (value: string) => {
-    setRange((r) => ({ ...r, [bound]: value }));
+  const filterBy = (changed: DateRange) => {
+    setRange(changed);
     paging.setIndex(0);
   };
 
@@ -68,27 +70,19 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
       <div className="grid grid-cols-2 items-end gap-3">
         <TextField label="Date" type="date" value={date} max={localDateText()} onChange={setDate} />
         <TextField label="Coût (FCFA, optionnel)" value={cost} inputMode="decimal" onChange={setCost} />
-        <SelectField label="Compte débité" value={account} onChange={setAccount} options={accountOptions} />
+        <SelectField label="Compte débité" value={account} onChange={setAccount} options={financeAccounts} />
         <div className="col-span-2">
           <TextField label="Description de l'intervention" value={description} onChange={setDescription} />
         </div>
       </div>
-      {expense !== null && (
-        <p className="text-[0.8125rem] text-[var(--text-secondary)]">
-          Dépense qui sera créée : <strong className="text-[var(--text-primary)]">{formatAmount(expense)}</strong> (poste
-          « Maintenance/entretien », rubrique R3)
-        </p>
-      )}
+      {expense !== null && <ExpensePreview amount={expense} post="Maintenance/entretien" rubrique="R3" />}
       <div>
         <UiButton size="sm" onClick={() => void record()} disabled={saving}>
           <Wrench size={14} /> Enregistrer l'intervention
         </UiButton>
       </div>
 
-      <div className="flex flex-wrap items-end justify-end gap-2 border-b border-[var(--border)] pb-3">
-        <TextField label="Du" type="date" value={range.from} onChange={setBound('from')} />
-        <TextField label="Au" type="date" value={range.to} onChange={setBound('to')} />
-      </div>
+      <HistoryFilters range={range} onRange={filterBy} />
       <HistoryList
         label="Interventions"
         all={operations}

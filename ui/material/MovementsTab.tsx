@@ -9,12 +9,14 @@ import type { Equipment, EquipmentMovement } from '../shell/records';
 import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
-import { FilterChips, SelectField, TextField, UiButton } from '../shell/widgets';
+import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
-import { HistoryList } from './HistoryList';
+import { ExpensePreview } from './ExpensePreview';
+import { HistoryFilters } from './HistoryFilters';
+import { HistoryList, HistoryRowHead } from './HistoryList';
 import {
-  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, readMovementQuantity,
-  readUnitPrice,
+  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, noDateRange,
+  readMovementQuantity, readUnitPrice,
 } from './historyRows';
 
 export interface MovementsTabProps {
@@ -25,7 +27,6 @@ export interface MovementsTabProps {
 }
 
 const typeOptions = equipmentMovementTypes.map((t) => ({ value: t.value, label: t.label }));
-const accountOptions = financeAccounts.map((a) => ({ value: a.value, label: a.label }));
 const typeChips = [
   { value: '', label: 'Tous' },
   ...equipmentMovementTypes.map((t) => ({ value: t.value, label: movementShortLabel(t.value) })),
@@ -42,7 +43,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   const [details, setDetails] = useState('');
   const [saving, setSaving] = useState(false);
   const [typeFilter, setTypeFilter] = useState('');
-  const [range, setRange] = useState({ from: '', to: '' });
+  const [range, setRange] = useState(noDateRange);
 
   const shown = useMemo(() => filterMovements(movements ?? [], typeFilter, range), [movements, typeFilter, range]);
   const paging = usePaging(shown, historyPageSize);
@@ -105,7 +106,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
         {entry && (
           <>
             <TextField label="Prix unitaire (FCFA, optionnel)" value={unitPrice} inputMode="decimal" onChange={setUnitPrice} />
-            <SelectField label="Compte débité" value={account} onChange={setAccount} options={accountOptions} />
+            <SelectField label="Compte débité" value={account} onChange={setAccount} options={financeAccounts} />
             <div className="col-span-2">
               <ExpensePostPicker itemName={item.name} value={post} onChange={setPost} />
             </div>
@@ -114,30 +115,23 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
         <TextField label="Emplacement" value={location} onChange={setLocation} placeholder="Ex : Salle 3, Magasin..." />
         <TextField label="Détails" value={details} onChange={setDetails} />
       </div>
-      {expense !== null && (
-        <p className="text-[0.8125rem] text-[var(--text-secondary)]">
-          Dépense qui sera créée : <strong className="text-[var(--text-primary)]">{formatAmount(expense)}</strong> (poste «{' '}
-          {post || item.name} »)
-        </p>
-      )}
+      {expense !== null && <ExpensePreview amount={expense} post={post || item.name} />}
       <div>
         <UiButton size="sm" onClick={() => void record()} disabled={saving}>
           Enregistrer le mouvement
         </UiButton>
       </div>
 
-      <div className="flex flex-wrap items-end gap-3 border-b border-[var(--border)] pb-3">
-        <FilterChips
-          label="Types de mouvement"
-          chips={typeChips}
-          selected={typeFilter}
-          onSelect={(value) => filterBy(() => setTypeFilter(value))}
-        />
-        <div className="ml-auto flex gap-2">
-          <TextField label="Du" type="date" value={range.from} onChange={(from) => filterBy(() => setRange((r) => ({ ...r, from })))} />
-          <TextField label="Au" type="date" value={range.to} onChange={(to) => filterBy(() => setRange((r) => ({ ...r, to })))} />
-        </div>
-      </div>
+      <HistoryFilters
+        types={{
+          label: 'Types de mouvement',
+          chips: typeChips,
+          selected: typeFilter,
+          onSelect: (value) => filterBy(() => setTypeFilter(value)),
+        }}
+        range={range}
+        onRange={(changed) => filterBy(() => setRange(changed))}
+      />
       <HistoryList
         label="Mouvements"
         all={movements}
@@ -156,10 +150,7 @@ function MovementLines({ movement: m }: { movement: EquipmentMovement }) {
   const sign = m.movement_type === 'entree' ? '+' : '\u2212';
   return (
     <>
-      <div>
-        <span className="font-medium text-[var(--text-primary)]">{movementShortLabel(m.movement_type)}</span>{' '}
-        <span className="text-[var(--text-muted)]">{m.movement_date}</span>
-      </div>
+      <HistoryRowHead title={movementShortLabel(m.movement_type)} date={m.movement_date} />
       {m.quantity !== null && (
         <div className="tabular-nums">
           {sign}
