@@ -7,7 +7,7 @@ import { api } from '../shell/commands';
 import type { BudgetLine, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, IconButton, SelectField, TextField, UiButton } from '../shell/widgets';
+import { Drawer, FormButtons, IconButton, SelectField, TextField } from '../shell/widgets';
 import { CategoryPanel } from './CategoryPanel';
 import { financeAccounts, paymentMethods } from './financeConstants';
 import { fundingEnvelope } from './fundingEnvelope';
@@ -213,12 +213,7 @@ export function OperationDrawer({
         />
         <TextField label="Note" value={form.note} onChange={(note) => set({ note })} />
 
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={() => void save()}>Enregistrer</UiButton>
-        </div>
+        <FormButtons saveLabel="Enregistrer" onCancel={onClose} onSave={() => void save()} />
       </div>
     </Drawer>
   );

@@ -1,7 +1,7 @@
 // The form of one partnership in the side drawer: a new one, or the correction of one listed.
 import { Handshake } from 'lucide-react';
 import type { Partnership } from '../shell/records';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { Drawer, FormButtons, SelectField, TextField } from '../shell/widgets';
 import { partnerTypes } from './partnerTypes';
 
 export interface PartnershipForm {
@@ -56,14 +56,7 @@ export function PartnershipDrawer({ open, editing, form, saving, accent, onChang
         />
         <TextField label="Réalisation" value={form.realization ?? ''} onChange={(text) => set({ realization: orNull(text) })} />
         <TextField label="Commentaire" value={form.comment ?? ''} onChange={(text) => set({ comment: orNull(text) })} />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={onSave} disabled={saving}>
-            {editing ? 'Enregistrer' : 'Ajouter'}
-          </UiButton>
-        </div>
+        <FormButtons saveLabel={editing ? 'Enregistrer' : 'Ajouter'} saving={saving} onCancel={onClose} onSave={onSave} />
       </div>
     </Drawer>
   );

@@ -1,13 +1,13 @@
 // The Matériel page's form drawer: a new item (one record per state typed) or a correction of
 // one record, whose quantity and last maintenance date only the history changes.
-import { useId, useState } from 'react';
+import { useState } from 'react';
 import { Boxes } from 'lucide-react';
 import { api, type EquipmentFields } from '../shell/commands';
 import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment } from '../shell/records';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { Drawer, FormButtons, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { acquisitionModes, equipmentCategories, equipmentStates } from './equipmentCategories';
 import { equipmentColor, readStateQuantities } from './equipmentRows';
 
@@ -55,7 +55,6 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
   const [form, setForm] = useState<FormRecord>(editing ? formOf(editing) : newRecord);
   const [quantities, setQuantities] = useState(newQuantities);
   const [saving, setSaving] = useState(false);
-  const quantityCaption = useId();
   const set = (field: keyof FormRecord) => (value: string) => setForm((was) => ({ ...was, [field]: value }));
   const mode = acquisitionModes.find((m) => m.value === form.acquisition_mode) ?? acquisitionModes[0];
   const toasts = toastStore.getState();
@@ -126,15 +125,7 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
         <TextField label="Désignation" value={form.name} onChange={set('name')} />
         {editing ? (
           <>
-            <div className="flex flex-col gap-1 text-[0.875rem]">
-              <span id={quantityCaption} className="font-medium text-[var(--text-secondary)]">Quantité</span>
-              <output
-                aria-labelledby={quantityCaption}
-                className="rounded-lg border border-[var(--border)] bg-[var(--surface-0)] px-3 py-2 text-[var(--text-secondary)]"
-              >
-                {editing.quantity} — via l'historique (Entrée/Sortie)
-              </output>
-            </div>
+            <ReadOnlyField label="Quantité">{editing.quantity} — via l'historique (Entrée/Sortie)</ReadOnlyField>
             <SelectField
               label="État"
               value={form.condition}
@@ -182,14 +173,7 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
           </p>
         )}
         <TextField label="Notes" value={form.notes} onChange={set('notes')} />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={() => void save()} disabled={saving}>
-            {editing ? 'Enregistrer' : 'Ajouter'}
-          </UiButton>
-        </div>
+        <FormButtons saveLabel={editing ? 'Enregistrer' : 'Ajouter'} saving={saving} onCancel={onClose} onSave={() => void save()} />
       </div>
     </Drawer>
   );

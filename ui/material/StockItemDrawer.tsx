@@ -7,7 +7,7 @@ import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockItem } from '../shell/records';
 import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { Drawer, FormButtons, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { customProductValue, isNomenclatureName, stockNomenclature } from './stockNomenclature';
 import { quantityText, quantityWithUnit } from './stockQuantities';
 
@@ -114,12 +114,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
         <div className="grid grid-cols-2 items-end gap-4">
           <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
           {item ? (
-            <div className="flex flex-col gap-1 text-[0.875rem]">
-              <span className="font-medium text-[var(--text-secondary)]">Disponible</span>
-              <span className="rounded-lg border border-[var(--border)] bg-[var(--surface-0)] px-3 py-2 text-[var(--text-muted)]">
-                {quantityWithUnit(item.available_quantity, unit)} — via l'historique
-              </span>
-            </div>
+            <ReadOnlyField label="Disponible">{quantityWithUnit(item.available_quantity, unit)} — via l'historique</ReadOnlyField>
           ) : (
             <TextField label={startLabel} value={start} onChange={setStart} placeholder="0" inputMode="decimal" />
           )}
@@ -129,12 +124,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
           value={observations ?? ''}
           onChange={(text) => setObservations(text === '' ? null : text)}
         />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={() => void save()}>{item ? 'Enregistrer' : 'Ajouter'}</UiButton>
-        </div>
+        <FormButtons saveLabel={item ? 'Enregistrer' : 'Ajouter'} onCancel={onClose} onSave={() => void save()} />
       </div>
     </Drawer>
   );

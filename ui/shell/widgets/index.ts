@@ -10,6 +10,8 @@ export { EmptyState, type EmptyStateProps } from './EmptyState';
 export { LoadingLine } from './LoadingLine';
 export { Panel } from './Panel';
 export { Drawer, type DrawerProps } from './Drawer';
+export { FormButtons, type FormButtonsProps } from './FormButtons';
+export { ReadOnlyField } from './ReadOnlyField';
 export { Pager, type PagerProps } from './Pager';
 export { FilterChips, type FilterChip, type FilterChipsProps } from './FilterChips';
 export { SearchBox, type SearchBoxProps } from './SearchBox';
