@@ -7,7 +7,7 @@ import { api } from '../shell/commands';
 import type { BudgetLine, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, FormButtons, IconButton, SelectField, TextField } from '../shell/widgets';
+import { FormDrawer, IconButton, SelectField, TextField } from '../shell/widgets';
 import { CategoryPanel } from './CategoryPanel';
 import { financeAccounts, paymentMethods } from './financeConstants';
 import { fundingEnvelope } from './fundingEnvelope';
@@ -105,116 +105,119 @@ export function OperationDrawer({
   };
 
   return (
-    <Drawer open onClose={onClose} title={drawerTitle(form)} icon={<Landmark size={16} />}>
-      <div className="flex flex-col gap-4">
-        {!income && (
-          <>
-            <WithButton
-              button={
-                <IconButton
-                  icon={<Plus size={18} />}
-                  title="Ajouter une nouvelle rubrique de dépense"
-                  onClick={() => setRubriquePanel((open) => !open)}
-                />
-              }
-            >
-              <SelectField
-                label="Rubrique"
-                value={form.rubrique}
-                onChange={(code) => set({ rubrique: code, category: firstPostOf(code, lists.categories) })}
-                options={lists.rubriques.map((r) => ({ value: r.code, label: `${r.code} — ${r.title}` }))}
+    <FormDrawer
+      title={drawerTitle(form)}
+      icon={<Landmark size={16} />}
+      saveLabel="Enregistrer"
+      onClose={onClose}
+      onSave={() => void save()}
+    >
+      {!income && (
+        <>
+          <WithButton
+            button={
+              <IconButton
+                icon={<Plus size={18} />}
+                title="Ajouter une nouvelle rubrique de dépense"
+                onClick={() => setRubriquePanel((open) => !open)}
               />
-            </WithButton>
-            {rubriquePanel && (
-              <RubriquePanel
-                onAdded={(rubrique) => {
-                  onRubriqueAdded(rubrique);
-                  set({ rubrique: rubrique.code, category: '' });
-                  setRubriquePanel(false);
-                }}
-              />
-            )}
-          </>
-        )}
-
-        <WithButton
-          button={
-            <IconButton icon={<Settings2 size={16} />} title="Gérer les catégories" onClick={() => setCategoryPanel((open) => !open)} />
-          }
-        >
-          <SelectField
-            label={income ? 'Source de financement' : 'Poste'}
-            placeholder="Choisir..."
-            value={form.category}
-            onChange={(category) => set({ category })}
-            options={choices.map((c) => ({ value: c.label, label: c.label }))}
-          />
-        </WithButton>
-        {categoryPanel && (
-          <CategoryPanel
-            kind={form.kind}
-            rubrique={form.rubrique}
-            categories={choices}
-            onAdded={(category) => {
-              onCategoryAdded(category);
-              set({ category: category.label });
-            }}
-            onDeleted={(category) => {
-              onCategoryDeleted(category);
-              setForm((was) => (was.category === category.label ? { ...was, category: '' } : was));
-            }}
-          />
-        )}
-
-        {rate !== undefined && (
-          <button
-            type="button"
-            onClick={() => set(perStudentFill(lists.students, rate))}
-            className="flex items-center justify-center gap-2 rounded-lg border border-dashed border-[var(--border)] px-3 py-2 text-[0.875rem] text-[var(--text-secondary)] hover:border-[var(--accent)] hover:text-[var(--text-primary)]"
+            }
           >
-            <WandSparkles size={16} />
-            Remplir avec l'effectif ({lists.students} élèves × {formatAmount(rate)})
-          </button>
-        )}
-
-        {!income && (
-          <div className="flex flex-col gap-1.5">
             <SelectField
-              label="Financée par (recette)"
-              value={form.fundedBy}
-              onChange={(fundedBy) => set({ fundedBy })}
-              options={[
-                { value: '', label: 'Non affectée (trésorerie générale)' },
-                ...incomeCategories(lists.categories).map((c) => ({ value: c.label, label: c.label })),
-              ]}
+              label="Rubrique"
+              value={form.rubrique}
+              onChange={(code) => set({ rubrique: code, category: firstPostOf(code, lists.categories) })}
+              options={lists.rubriques.map((r) => ({ value: r.code, label: `${r.code} — ${r.title}` }))}
             />
-            {form.fundedBy && <EnvelopeLine income={form.fundedBy} lists={lists} />}
-          </div>
-        )}
+          </WithButton>
+          {rubriquePanel && (
+            <RubriquePanel
+              onAdded={(rubrique) => {
+                onRubriqueAdded(rubrique);
+                set({ rubrique: rubrique.code, category: '' });
+                setRubriquePanel(false);
+              }}
+            />
+          )}
+        </>
+      )}
 
-        {!income && (
-          <div className="grid grid-cols-2 gap-3">
-            <TextField label={fieldLabels.quantity} value={form.quantity} inputMode="decimal" onChange={(quantity) => setPart({ quantity })} />
-            <TextField label={fieldLabels.unitPrice} value={form.unitPrice} inputMode="decimal" onChange={(unitPrice) => setPart({ unitPrice })} />
-          </div>
-        )}
-        <TextField label={fieldLabels.amount} value={form.amount} inputMode="decimal" onChange={(amount) => set({ amount })} />
-
-        <div className="grid grid-cols-2 gap-3">
-          <SelectField label="Compte" value={form.account} onChange={(account) => set({ account })} options={financeAccounts} />
-          <SelectField label="Moyen" value={form.method} onChange={(method) => set({ method })} options={paymentMethods} />
-        </div>
-        <TextField label="Date" type="date" value={form.date} onChange={(date) => set({ date })} />
-        <TextField
-          label="N° de pièce justificative (optionnel)"
-          placeholder="Ex : reçu n° 0012"
-          value={form.receipt}
-          onChange={(receipt) => set({ receipt })}
+      <WithButton
+        button={
+          <IconButton icon={<Settings2 size={16} />} title="Gérer les catégories" onClick={() => setCategoryPanel((open) => !open)} />
+        }
+      >
+        <SelectField
+          label={income ? 'Source de financement' : 'Poste'}
+          placeholder="Choisir..."
+          value={form.category}
+          onChange={(category) => set({ category })}
+          options={choices.map((c) => ({ value: c.label, label: c.label }))}
         />
-        <TextField label="Note" value={form.note} onChange={(note) => set({ note })} />
+      </WithButton>
+      {categoryPanel && (
+        <CategoryPanel
+          kind={form.kind}
+          rubrique={form.rubrique}
+          categories={choices}
+          onAdded={(category) => {
+            onCategoryAdded(category);
+            set({ category: category.label });
+          }}
+          onDeleted={(category) => {
+            onCategoryDeleted(category);
+            setForm((was) => (was.category === category.label ? { ...was, category: '' } : was));
+          }}
+        />
+      )}
 
-        <FormButtons saveLabel="Enregistrer" onCancel={onClose} onSave={() => void save()} />
+      {rate !== undefined && (
+        <button
+          type="button"
+          onClick={() => set(perStudentFill(lists.students, rate))}
+          className="flex items-center justify-center gap-2 rounded-lg border border-dashed border-[var(--border)] px-3 py-2 text-[0.875rem] text-[var(--text-secondary)] hover:border-[var(--accent)] hover:text-[var(--text-primary)]"
+        >
+          <WandSparkles size={16} />
+          Remplir avec l'effectif ({lists.students} élèves × {formatAmount(rate)})
+        </button>
+      )}
+
+      {!income && (
+        <div className="flex flex-col gap-1.5">
+          <SelectField
+            label="Financée par (recette)"
+            value={form.fundedBy}
+            onChange={(fundedBy) => set({ fundedBy })}
+            options={[
+              { value: '', label: 'Non affectée (trésorerie générale)' },
+              ...incomeCategories(lists.categories).map((c) => ({ value: c.label, label: c.label })),
+            ]}
+          />
+          {form.fundedBy && <EnvelopeLine income={form.fundedBy} lists={lists} />}
+        </div>
+      )}
+
+      {!income && (
+        <div className="grid grid-cols-2 gap-3">
+          <TextField label={fieldLabels.quantity} value={form.quantity} inputMode="decimal" onChange={(quantity) => setPart({ quantity })} />
+          <TextField label={fieldLabels.unitPrice} value={form.unitPrice} inputMode="decimal" onChange={(unitPrice) => setPart({ unitPrice })} />
+        </div>
+      )}
+      <TextField label={fieldLabels.amount} value={form.amount} inputMode="decimal" onChange={(amount) => set({ amount })} />
+
+      <div className="grid grid-cols-2 gap-3">
+        <SelectField label="Compte" value={form.account} onChange={(account) => set({ account })} options={financeAccounts} />
+        <SelectField label="Moyen" value={form.method} onChange={(method) => set({ method })} options={paymentMethods} />
       </div>
-    </Drawer>
+      <TextField label="Date" type="date" value={form.date} onChange={(date) => set({ date })} />
+      <TextField
+        label="N° de pièce justificative (optionnel)"
+        placeholder="Ex : reçu n° 0012"
+        value={form.receipt}
+        onChange={(receipt) => set({ receipt })}
+      />
+      <TextField label="Note" value={form.note} onChange={(note) => set({ note })} />
+
+    </FormDrawer>
   );
 }

@@ -7,7 +7,7 @@ import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockItem } from '../shell/records';
 import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, FormButtons, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
+import { FormDrawer, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { customProductValue, isNomenclatureName, stockNomenclature } from './stockNomenclature';
 import { quantityText, quantityWithUnit } from './stockQuantities';
 
@@ -82,50 +82,48 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
   };
 
   return (
-    <Drawer
-      open
-      onClose={onClose}
+    <FormDrawer
       title={item ? "Modifier l'article" : 'Nouvel article de stock'}
-      icon={<Archive size={18} />}
+      icon={<Archive size={16} />}
       accent={accent}
+      saveLabel={item ? 'Enregistrer' : 'Ajouter'}
+      onClose={onClose}
+      onSave={() => void save()}
     >
-      <div className="flex flex-col gap-4">
-        <SelectField
-          label="Nomenclature"
-          placeholder="Choisir un produit consommable..."
-          value={custom ? customProductValue : name}
-          onChange={chooseProduct}
-          options={productOptions}
+      <SelectField
+        label="Nomenclature"
+        placeholder="Choisir un produit consommable..."
+        value={custom ? customProductValue : name}
+        onChange={chooseProduct}
+        options={productOptions}
+      />
+      {custom && (
+        <TextField
+          label="Nom du produit (non listé)"
+          placeholder="Ex : Rubans adhésifs spécifiques..."
+          value={name}
+          onChange={setName}
         />
-        {custom && (
-          <TextField
-            label="Nom du produit (non listé)"
-            placeholder="Ex : Rubans adhésifs spécifiques..."
-            value={name}
-            onChange={setName}
-          />
+      )}
+      <TextField
+        label="Unité (optionnel)"
+        placeholder="Ex : ramette, boîte, litre..."
+        value={unit ?? ''}
+        onChange={(text) => setUnit(text === '' ? null : text)}
+      />
+      <div className="grid grid-cols-2 items-end gap-4">
+        <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
+        {item ? (
+          <ReadOnlyField label="Disponible">{quantityWithUnit(item.available_quantity, unit)} — via l'historique</ReadOnlyField>
+        ) : (
+          <TextField label={startLabel} value={start} onChange={setStart} placeholder="0" inputMode="decimal" />
         )}
-        <TextField
-          label="Unité (optionnel)"
-          placeholder="Ex : ramette, boîte, litre..."
-          value={unit ?? ''}
-          onChange={(text) => setUnit(text === '' ? null : text)}
-        />
-        <div className="grid grid-cols-2 items-end gap-4">
-          <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
-          {item ? (
-            <ReadOnlyField label="Disponible">{quantityWithUnit(item.available_quantity, unit)} — via l'historique</ReadOnlyField>
-          ) : (
-            <TextField label={startLabel} value={start} onChange={setStart} placeholder="0" inputMode="decimal" />
-          )}
-        </div>
-        <TextField
-          label="Observations"
-          value={observations ?? ''}
-          onChange={(text) => setObservations(text === '' ? null : text)}
-        />
-        <FormButtons saveLabel={item ? 'Enregistrer' : 'Ajouter'} onCancel={onClose} onSave={() => void save()} />
       </div>
-    </Drawer>
+      <TextField
+        label="Observations"
+        value={observations ?? ''}
+        onChange={(text) => setObservations(text === '' ? null : text)}
+      />
+    </FormDrawer>
   );
 }

@@ -10,7 +10,7 @@ export { EmptyState, type EmptyStateProps } from './EmptyState';
 export { LoadingLine } from './LoadingLine';
 export { Panel } from './Panel';
 export { Drawer, type DrawerProps } from './Drawer';
-export { FormButtons, type FormButtonsProps } from './FormButtons';
+export { FormDrawer, type FormDrawerProps } from './FormDrawer';
 export { ReadOnlyField } from './ReadOnlyField';
 export { Pager, type PagerProps } from './Pager';
 export { FilterChips, type FilterChip, type FilterChipsProps } from './FilterChips';
