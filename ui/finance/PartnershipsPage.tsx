@@ -8,7 +8,7 @@ import { api } from '../shell/commands';
 import { ListPanel } from '../shell/ListPanel';
 import { navItemFor } from '../shell/navigation';
 import type { Partnership } from '../shell/records';
-import { confirmedCall, reportedCall } from '../shell/reportedCall';
+import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -33,7 +33,7 @@ export function PartnershipsPage() {
   const [drawerOpen, setDrawerOpen] = useState(false);
   const [editing, setEditing] = useState<Partnership | null>(null);
   const [form, setForm] = useState<PartnershipForm>(newPartnershipForm);
-  const [saving, setSaving] = useState(false);
+  const { saving, save: send } = useReportedSave();
   const dark = useTheme() === 'dark';
 
   const loaded = data ?? [];
@@ -71,13 +71,8 @@ export function PartnershipsPage() {
       toasts.push('Saisissez le nom du partenaire.', 'error');
       return;
     }
-    setSaving(true);
-    const saved = await reportedCall(
-      () => (editing ? api.updatePartnership(editing.id, form) : api.addPartnership(schoolYear, form)),
-      "Échec de l'enregistrement",
-    );
-    setSaving(false);
-    if (!saved) return;
+    const call = () => (editing ? api.updatePartnership(editing.id, form) : api.addPartnership(schoolYear, form));
+    if (!(await send(call))) return;
     toasts.push(editing ? 'Partenariat mis à jour.' : 'Partenariat ajouté.', 'success');
     setDrawerOpen(false);
     reload();

@@ -7,7 +7,7 @@ import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMaintenance } from '../shell/records';
-import { confirmedCall, reportedCall } from '../shell/reportedCall';
+import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
@@ -30,7 +30,7 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
   const [description, setDescription] = useState('');
   const [cost, setCost] = useState('');
   const [account, setAccount] = useState('caisse');
-  const [saving, setSaving] = useState(false);
+  const { saving, save } = useReportedSave();
   const [range, setRange] = useState(noDateRange);
 
   const shown = useMemo(() => filterMaintenance(operations ?? [], range), [operations, range]);
@@ -42,13 +42,7 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
     if (description.trim() === '') return toasts.push("Décrivez l'intervention.", 'error');
     const reading = readMaintenanceCost(cost);
     if (reading.kind === 'refused') return toasts.push(reading.message, 'error');
-    setSaving(true);
-    const saved = await reportedCall(
-      () => api.addEquipmentMaintenance(item.id, date, description.trim(), reading.value, account),
-      "Échec de l'enregistrement",
-    );
-    setSaving(false);
-    if (!saved) return;
+    if (!(await save(() => api.addEquipmentMaintenance(item.id, date, description.trim(), reading.value, account)))) return;
     toasts.push('Intervention de maintenance enregistrée.', 'success');
     setDescription('');
     setCost('');

@@ -6,7 +6,7 @@ import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMovement } from '../shell/records';
-import { confirmedCall, reportedCall } from '../shell/reportedCall';
+import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
@@ -41,7 +41,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   const [date, setDate] = useState(localDateText);
   const [location, setLocation] = useState('');
   const [details, setDetails] = useState('');
-  const [saving, setSaving] = useState(false);
+  const { saving, save } = useReportedSave();
   const [typeFilter, setTypeFilter] = useState('');
   const [range, setRange] = useState(noDateRange);
 
@@ -65,17 +65,12 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
       if (reading.kind === 'refused') return toasts.push(reading.message, 'error');
       sentPrice = reading.value;
     }
-    setSaving(true);
-    const saved = await reportedCall(
-      () =>
-        api.addEquipmentMovement(
-          item.id, type, sentQuantity, sentPrice, date, location.trim() || null, details.trim() || null, account,
-          entry && post ? post : null,
-        ),
-      "Échec de l'enregistrement",
-    );
-    setSaving(false);
-    if (!saved) return;
+    const call = () =>
+      api.addEquipmentMovement(
+        item.id, type, sentQuantity, sentPrice, date, location.trim() || null, details.trim() || null, account,
+        entry && post ? post : null,
+      );
+    if (!(await save(call))) return;
     toasts.push('Mouvement enregistré.', 'success');
     setQuantity('');
     setUnitPrice('');
