@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import type { Equipment, EquipmentMovement } from '../shell/records';
 import { installFakeHost, type FakeHandler, type SentCall } from '../testing/fakeHost';
-import { later, pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
+import { expectLoadFailure, later, pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { category, equipment } from '../testing/records';
 import { EquipmentPage } from './EquipmentPage';
 
@@ -44,9 +44,7 @@ describe('equipmentPage', () => {
     render(<EquipmentPage />);
     expect(screen.getByText('Chargement...')).toBeTruthy();
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement du matériel : no such table: equipment');
-    expect(screen.queryByText('Aucun matériel enregistré')).toBeNull();
-    expect(screen.queryByText('Chargement...')).toBeNull();
+    expectLoadFailure('Échec du chargement du matériel : no such table: equipment', 'Aucun matériel enregistré');
     expect(screen.queryByText(/élément\(s\)/)).toBeNull();
     expect(screen.queryByRole('group', { name: 'Catégories' })).toBeNull();
     fail = false;

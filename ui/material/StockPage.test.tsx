@@ -2,7 +2,7 @@ import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import type { StockItem } from '../shell/records';
 import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
-import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
+import { expectLoadFailure, pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { stockItem } from '../testing/records';
 import { StockPage } from './StockPage';
 
@@ -55,9 +55,7 @@ describe('stockPage', () => {
     });
     render(<StockPage />);
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement des stocks : no such table: stock_items');
-    expect(screen.queryByText('Chargement...')).toBeNull();
-    expect(screen.queryByText('Aucun article de stock')).toBeNull();
+    expectLoadFailure('Échec du chargement des stocks : no such table: stock_items', 'Aucun article de stock');
     fail = false;
     fireEvent.click(screen.getByText('Réessayer'));
     await settle();

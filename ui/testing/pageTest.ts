@@ -1,7 +1,7 @@
 // What every page's unit test shares: the frame each test runs in, the wait for the page's
 // answers, and the notifications it raised.
-import { act, cleanup } from '@testing-library/react';
-import { afterEach, beforeEach, vi } from 'vitest';
+import { act, cleanup, screen } from '@testing-library/react';
+import { afterEach, beforeEach, expect, vi } from 'vitest';
 import { settingsStore } from '../settings/settingsStore';
 import { toastStore } from '../shell/toastStore';
 import { settings } from './records';
@@ -28,6 +28,13 @@ export function pageTestFrame(schoolYear = '2024-2025') {
     vi.restoreAllMocks();
     delete window.__TIRAM_TRANSPORT__;
   });
+}
+
+// The page says its read failed (the alert, with "Réessayer"), and shows neither
+// "Chargement..." nor the words that would pass the failure off as an empty list.
+export function expectLoadFailure(text: string, ...notShown: string[]) {
+  expect(screen.getByRole('alert').textContent).toContain(text);
+  for (const words of ['Chargement...', ...notShown]) expect(screen.queryByText(words)).toBeNull();
 }
 
 // An answer the test gives, or refuses, when it chooses.

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { emptySchoolReads, installFakeHost, type FakeHandler } from '../../testing/fakeHost';
-import { later, pageTestFrame, setSchoolYear as setYear, settle } from '../../testing/pageTest';
+import { expectLoadFailure, later, pageTestFrame, setSchoolYear as setYear, settle } from '../../testing/pageTest';
 import { equipment, stockItem } from '../../testing/records';
 import type { Equipment, StockItem } from '../records';
 import { AlertsPage } from './AlertsPage';
@@ -38,9 +38,7 @@ describe('alertsPage', () => {
     lists({ list_budget_lines: () => { if (failing) throw 'database is locked'; return []; } });
     render(<AlertsPage onNavigate={() => {}} />);
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement des alertes : database is locked');
-    expect(screen.queryByText('Chargement...')).toBeNull();
-    expect(screen.queryByText('Aucune alerte')).toBeNull();
+    expectLoadFailure('Échec du chargement des alertes : database is locked', 'Aucune alerte');
     failing = false;
     fireEvent.click(screen.getByText('Réessayer'));
     await settle();
