@@ -12,11 +12,11 @@ import type { FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox, StatCard, TextField } from '../shell/widgets';
 import { financesAccent, rubriqueByLabel } from './financeConstants';
 import { OperationDrawer } from './OperationDrawer';
-import { filterOperations, kindCounts, noFilters, type KindFilter, type OperationFilters } from './operationFilters';
+import { filterOperations, kindCounts, noFilters, type KindFilter } from './operationFilters';
 import { editOperationForm, newOperationForm, type OperationForm } from './operationForm';
 import { operationsExportSpec } from './operationsExport';
 import { OperationsTable } from './OperationsTable';
@@ -48,20 +48,13 @@ export function FinancesPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const { data, error, reload } = useFinancesData(schoolYear);
   const { lists, edit } = useEditedLists(data);
-  const [filters, setFilters] = useState<OperationFilters>(noFilters);
   const [form, setForm] = useState<OperationForm | null>(null); // the form as it opens; null: closed
   const dark = useTheme() === 'dark';
 
-  const operations = useMemo(() => data?.operations ?? [], [data]);
-  const filtered = useMemo(() => filterOperations(operations, filters), [operations, filters]);
-  const paging = usePaging(filtered, pageSize);
-  const counts = kindCounts(operations);
+  const operations = data?.operations ?? null;
+  const { filters, changeFilters, shown: filtered, paging } = useFilteredPaging(operations, noFilters, filterOperations, pageSize);
+  const counts = kindCounts(operations ?? []);
   const rubriques = useMemo(() => rubriqueByLabel(lists?.categories ?? []), [lists]);
-
-  const changeFilters = (change: Partial<OperationFilters>) => {
-    setFilters((was) => ({ ...was, ...change }));
-    paging.setIndex(0);
-  };
 
   const remove = async (operation: Transaction) => {
     if (!(await confirmedCall('Supprimer cette opération ?', () => api.deleteTransaction(operation.id)))) return;
@@ -137,7 +130,7 @@ export function FinancesPage() {
       </div>
 
       <ListPanel
-        all={data?.operations ?? null}
+        all={operations}
         error={error}
         failure="Échec du chargement des opérations"
         onRetry={reload}

@@ -12,10 +12,10 @@ import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox } from '../shell/widgets';
 import { newPartnershipForm, PartnershipDrawer, partnershipForm, type PartnershipForm } from './PartnershipDrawer';
-import { filterPartnerships, partnershipsExportSpec, partnerTypeCounts } from './partnershipRows';
+import { filterPartnerships, partnershipsExportSpec, partnerTypeCounts, type PartnershipFilter } from './partnershipRows';
 import { PartnershipTable } from './PartnershipTable';
 import { partnerTypes } from './partnerTypes';
 
@@ -23,35 +23,21 @@ import { partnerTypes } from './partnerTypes';
 export const partnershipsColor = navItemFor('partnerships').color;
 
 const rowsPerPage = 10;
+const noFilter: PartnershipFilter = { type: '', search: '' };
 
 export function PartnershipsPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
   const { data, error, reload } = usePageData(() => api.listPartnerships(schoolYear), schoolYear);
-  const [search, setSearch] = useState('');
-  const [type, setType] = useState('');
   const [drawerOpen, setDrawerOpen] = useState(false);
   const [editing, setEditing] = useState<Partnership | null>(null);
   const [form, setForm] = useState<PartnershipForm>(newPartnershipForm);
   const { saving, save: send } = useReportedSave();
   const dark = useTheme() === 'dark';
 
-  const loaded = data ?? [];
-  const filter = { type, search };
-  const filtered = filterPartnerships(loaded, filter);
-  const paging = usePaging(filtered, rowsPerPage);
-  const counts = partnerTypeCounts(loaded);
+  const { filters, changeFilters, shown: filtered, paging } = useFilteredPaging(data, noFilter, filterPartnerships, rowsPerPage);
+  const counts = partnerTypeCounts(data ?? []);
   const toasts = toastStore.getState();
-
-  // A new filter starts from the first page.
-  const changeSearch = (text: string) => {
-    setSearch(text);
-    paging.setIndex(0);
-  };
-  const changeType = (value: string) => {
-    setType(value);
-    paging.setIndex(0);
-  };
 
   const openNew = () => {
     setEditing(null);
@@ -85,7 +71,7 @@ export function PartnershipsPage() {
   };
 
   const exportSpec = () =>
-    partnershipsExportSpec({ rows: filtered, filter, establishmentName, schoolYear, accentColor: partnershipsColor });
+    partnershipsExportSpec({ rows: filtered, filter: filters, establishmentName, schoolYear, accentColor: partnershipsColor });
 
   return (
     <div className="flex flex-col gap-4">
@@ -93,8 +79,8 @@ export function PartnershipsPage() {
         <>
           <FilterChips
             label="Types de partenaires"
-            selected={type}
-            onSelect={changeType}
+            selected={filters.type}
+            onSelect={(type) => changeFilters({ type })}
             chips={[
               { value: '', label: `Tous (${counts.all})` },
               ...partnerTypes.map((t) => ({
@@ -105,7 +91,11 @@ export function PartnershipsPage() {
             ]}
           />
           <div className="flex flex-wrap items-center gap-3">
-            <SearchBox value={search} onChange={changeSearch} placeholder="Rechercher un partenaire, un domaine..." />
+            <SearchBox
+              value={filters.search}
+              onChange={(search) => changeFilters({ search })}
+              placeholder="Rechercher un partenaire, un domaine..."
+            />
             <span className="text-[0.875rem] text-[var(--text-muted)]">{filtered.length} partenariat(s)</span>
             <div className="ml-auto flex items-center gap-1">
               <ExportButtons spec={exportSpec} fileBaseName={`partenariats-${schoolYear}`} />

@@ -1,6 +1,6 @@
 // The Matériel page: the equipment register of the establishment (it belongs to no school
 // year), filtered, grouped by item, ten rows a page, with its form and history drawers.
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { Boxes, Plus } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
@@ -12,7 +12,7 @@ import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox, TextField } from '../shell/widgets';
 import { equipmentCategories } from './equipmentCategories';
 import { EquipmentFormDrawer } from './EquipmentFormDrawer';
@@ -25,22 +25,23 @@ import { EquipmentTable } from './EquipmentTable';
 
 const fileBaseName = 'inventaire-materiel';
 
+// The register as listed: filtered, then grouped by item.
+const sortedEquipment = (records: readonly Equipment[], filters: EquipmentFilters) =>
+  sortEquipment(filterEquipment(records, filters));
+
 // The form drawer: closed, a new item, or the correction of one record.
 type FormState = { open: false } | { open: true; editing: Equipment | null };
 
 export function EquipmentPage() {
   const { data: records, error, reload } = usePageData(api.listEquipment, 'equipment');
-  const [filters, setFilters] = useState<EquipmentFilters>(noEquipmentFilters);
   const [form, setForm] = useState<FormState>({ open: false });
   const [historyOf, setHistoryOf] = useState<Equipment | null>(null);
   const dark = useTheme() === 'dark';
 
-  const rows = useMemo(() => sortEquipment(filterEquipment(records ?? [], filters)), [records, filters]);
-  const paging = usePaging(rows, equipmentPageSize);
-  const setFilter = (field: keyof EquipmentFilters) => (value: string) => {
-    setFilters((was) => ({ ...was, [field]: value }));
-    paging.setIndex(0);
-  };
+  const { filters, changeFilters, shown: rows, paging } = useFilteredPaging(
+    records, noEquipmentFilters, sortedEquipment, equipmentPageSize,
+  );
+  const setFilter = (field: keyof EquipmentFilters) => (value: string) => changeFilters({ [field]: value });
   // The history follows the record as reloaded, so that its quantity stays current; a record
   // no longer listed keeps its last copy.
   const historyItem = historyOf ? (records?.find((r) => r.id === historyOf.id) ?? historyOf) : null;

@@ -15,8 +15,8 @@ export function HistoryFilters({ types, range, onRange }: HistoryFiltersProps) {
     <div className="flex flex-col gap-3 border-t border-[var(--border)] pt-4">
       {types && <FilterChips {...types} />}
       <div className="grid grid-cols-2 gap-3">
-        <TextField label="Du" type="date" value={range.from} onChange={(from) => onRange({ ...range, from })} />
-        <TextField label="Au" type="date" value={range.to} onChange={(to) => onRange({ ...range, to })} />
+        <TextField label="Du" type="date" value={range.from} onChange={(from) => onRange({ from, to: range.to })} />
+        <TextField label="Au" type="date" value={range.to} onChange={(to) => onRange({ from: range.from, to })} />
       </div>
     </div>
   );

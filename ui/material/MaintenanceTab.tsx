@@ -1,6 +1,6 @@
 // The "Maintenance" tab of the history: record an intervention (a cost above zero also writes
 // its expense under "Maintenance/entretien") and list the record's interventions by date.
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { Wrench } from 'lucide-react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
@@ -9,13 +9,13 @@ import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMaintenance } from '../shell/records';
 import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePreview } from './ExpensePreview';
 import { HistoryFilters } from './HistoryFilters';
 import { HistoryList } from './HistoryList';
 import {
-  filterMaintenance, historyPageSize, maintenanceExpense, noDateRange, readMaintenanceCost, type DateRange,
+  filterMaintenance, historyPageSize, maintenanceExpense, noDateRange, readMaintenanceCost,
 } from './historyRows';
 
 export interface MaintenanceTabProps {
@@ -31,10 +31,7 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
   const [cost, setCost] = useState('');
   const [account, setAccount] = useState('caisse');
   const { saving, save } = useReportedSave();
-  const [range, setRange] = useState(noDateRange);
-
-  const shown = useMemo(() => filterMaintenance(operations ?? [], range), [operations, range]);
-  const paging = usePaging(shown, historyPageSize);
+  const { filters, changeFilters, paging } = useFilteredPaging(operations, noDateRange, filterMaintenance, historyPageSize);
   const expense = maintenanceExpense(cost);
   const toasts = toastStore.getState();
 
@@ -54,11 +51,6 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
     if (await confirmedCall(question, () => api.deleteEquipmentMaintenance(operation.id))) onChanged();
   }
 
-  const filterBy = (changed: DateRange) => {
-    setRange(changed);
-    paging.setIndex(0);
-  };
-
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-2 items-end gap-3">
@@ -76,7 +68,7 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
         </UiButton>
       </div>
 
-      <HistoryFilters range={range} onRange={filterBy} />
+      <HistoryFilters range={filters} onRange={changeFilters} />
       <HistoryList
         label="Interventions"
         all={operations}

@@ -1,6 +1,6 @@
 // The "Mouvements" tab of the history: record an entry, an exit or a reassignment, and list
 // the record's movements by type and date.
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
@@ -8,14 +8,14 @@ import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMovement } from '../shell/records';
 import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
 import { ExpensePreview } from './ExpensePreview';
 import { HistoryFilters } from './HistoryFilters';
 import { HistoryList, HistoryRowHead } from './HistoryList';
 import {
-  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, noDateRange,
+  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, noMovementFilters,
   readMovementQuantity, readUnitPrice,
 } from './historyRows';
 
@@ -42,11 +42,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   const [location, setLocation] = useState('');
   const [details, setDetails] = useState('');
   const { saving, save } = useReportedSave();
-  const [typeFilter, setTypeFilter] = useState('');
-  const [range, setRange] = useState(noDateRange);
-
-  const shown = useMemo(() => filterMovements(movements ?? [], typeFilter, range), [movements, typeFilter, range]);
-  const paging = usePaging(shown, historyPageSize);
+  const { filters, changeFilters, paging } = useFilteredPaging(movements, noMovementFilters, filterMovements, historyPageSize);
   const counted = type === 'entree' || type === 'sortie';
   const entry = type === 'entree';
   const expense = entry ? entryExpense(quantity, unitPrice) : null;
@@ -84,11 +80,6 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
     if (await confirmedCall(question, () => api.deleteEquipmentMovement(movement.id))) onChanged();
   }
 
-  const filterBy = (change: () => void) => {
-    change();
-    paging.setIndex(0);
-  };
-
   return (
     <div className="flex flex-col gap-4">
       <p className="text-[0.875rem] text-[var(--text-secondary)]">
@@ -118,14 +109,9 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
       </div>
 
       <HistoryFilters
-        types={{
-          label: 'Types de mouvement',
-          chips: typeChips,
-          selected: typeFilter,
-          onSelect: (value) => filterBy(() => setTypeFilter(value)),
-        }}
-        range={range}
-        onRange={(changed) => filterBy(() => setRange(changed))}
+        types={{ label: 'Types de mouvement', chips: typeChips, selected: filters.type, onSelect: (type) => changeFilters({ type }) }}
+        range={filters}
+        onRange={changeFilters}
       />
       <HistoryList
         label="Mouvements"

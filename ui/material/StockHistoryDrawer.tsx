@@ -9,7 +9,7 @@ import type { StockItem, StockMovement } from '../shell/records';
 import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
 import { ExpensePreview } from './ExpensePreview';
@@ -18,8 +18,8 @@ import { HistoryDrawer } from './HistoryDrawer';
 import { HistoryList, HistoryRowHead } from './HistoryList';
 import { historyPageSize } from './historyRows';
 import {
-  filterMovements, movementQuantityText, movementShortLabel, purchaseExpense, readMovementForm, stockMovementTypes,
-  type MovementFilters, type MovementForm,
+  filterMovements, movementQuantityText, movementShortLabel, noMovementFilters, purchaseExpense, readMovementForm,
+  stockMovementTypes, type MovementForm,
 } from './stockMovementRows';
 import { quantityWithUnit } from './stockQuantities';
 
@@ -55,17 +55,13 @@ const blankForm = (): MovementForm => ({
 function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => void }) {
   const movements = usePageData(() => api.listStockMovements(item.id), item.id);
   const [form, setForm] = useState(blankForm);
-  const [filters, setFilters] = useState<MovementFilters>({ type: 'all', from: '', to: '' });
-  const shown = filterMovements(movements.data ?? [], filters);
-  const paging = usePaging(shown, historyPageSize);
+  const { filters, changeFilters, paging } = useFilteredPaging(
+    movements.data, noMovementFilters, filterMovements, historyPageSize,
+  );
   const isPurchase = form.type === 'achat';
   const expense = purchaseExpense(form);
 
   const edit = (change: Partial<MovementForm>) => setForm((was) => ({ ...was, ...change }));
-  const filterBy = (change: Partial<MovementFilters>) => {
-    setFilters((was) => ({ ...was, ...change }));
-    paging.setIndex(0);
-  };
 
   const record = async () => {
     const toasts = toastStore.getState();
@@ -137,9 +133,9 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
       </div>
 
       <HistoryFilters
-        types={{ label: 'Type', chips: filterChips, selected: filters.type, onSelect: (type) => filterBy({ type }) }}
+        types={{ label: 'Type', chips: filterChips, selected: filters.type, onSelect: (type) => changeFilters({ type }) }}
         range={filters}
-        onRange={({ from, to }) => filterBy({ from, to })}
+        onRange={changeFilters}
       />
 
       {movements.error !== null && (

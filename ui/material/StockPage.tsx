@@ -13,44 +13,32 @@ import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
+import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox } from '../shell/widgets';
 import { StockHistoryDrawer } from './StockHistoryDrawer';
 import { StockItemDrawer } from './StockItemDrawer';
-import { filterStockItems, stockCounts, stockExportSpec, type StockStatus } from './stockRows';
+import { filterStockItems, stockCounts, stockExportSpec, type StockFilters, type StockStatus } from './stockRows';
 import { StockTable } from './StockTable';
 
 const itemsPerPage = 10;
+const noFilters: StockFilters = { status: 'all', search: '' };
 
 export function StockPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
   const { data: items, error, reload } = usePageData(() => api.listStockItems(schoolYear), schoolYear);
-  const [status, setStatus] = useState<StockStatus>('all');
-  const [search, setSearch] = useState('');
   const [form, setForm] = useState<{ item: StockItem | null } | null>(null);
   const [history, setHistory] = useState<StockItem | null>(null);
   const colour = pageColor(navItemFor('stock'), useTheme());
 
-  const filters = useMemo(() => ({ status, search }), [status, search]);
-  const shown = useMemo(() => filterStockItems(items ?? [], filters), [items, filters]);
+  const { filters, changeFilters, shown, paging } = useFilteredPaging(items, noFilters, filterStockItems, itemsPerPage);
   const counts = useMemo(() => stockCounts(items ?? []), [items]);
-  const paging = usePaging(shown, itemsPerPage);
 
   // The drawer follows the freshly loaded copy of its item, so its available quantity follows
   // the movements; an item no longer listed stays as it was.
   useEffect(() => {
     if (items) setHistory((held) => held && (items.find((i) => i.id === held.id) ?? held));
   }, [items]);
-
-  const chooseStatus = (value: string) => {
-    setStatus(value as StockStatus);
-    paging.setIndex(0);
-  };
-  const searchFor = (text: string) => {
-    setSearch(text);
-    paging.setIndex(0);
-  };
 
   const remove = async (item: StockItem) => {
     if (!(await confirmedCall(`Retirer "${item.name}" du suivi de stock ?`, () => api.deleteStockItem(item.id)))) return;
@@ -66,8 +54,8 @@ export function StockPage() {
         <>
           <FilterChips
             label="Statut"
-            selected={status}
-            onSelect={chooseStatus}
+            selected={filters.status}
+            onSelect={(status) => changeFilters({ status: status as StockStatus })}
             chips={[
               { value: 'all', label: `Tous (${counts.all})` },
               { value: 'manquant', label: `Manquant (${counts.manquant})`, color: 'var(--warning)' },
@@ -75,7 +63,7 @@ export function StockPage() {
             ]}
           />
           <div className="flex flex-wrap items-center gap-3">
-            <SearchBox value={search} onChange={searchFor} placeholder="Rechercher un article..." />
+            <SearchBox value={filters.search} onChange={(search) => changeFilters({ search })} placeholder="Rechercher un article..." />
             <span className="text-[0.875rem] text-[var(--text-muted)]">{shown.length} article(s)</span>
             <div className="ml-auto flex items-center gap-2">
               <ExportButtons spec={exportSpec} fileBaseName={`etat-stocks-${schoolYear}`} />

@@ -32,11 +32,14 @@ export const noDateRange: DateRange = { from: '', to: '' };
 // The dates compare as texts; an empty bound does not filter.
 export const withinRange = (date: string, { from, to }: DateRange) => (!from || date >= from) && (!to || date <= to);
 
-// `type` empty: every type.
-export function filterMovements(
-  movements: readonly EquipmentMovement[], type: string, range: DateRange,
-): EquipmentMovement[] {
-  return movements.filter((m) => (!type || m.movement_type === type) && withinRange(m.movement_date, range));
+export interface MovementFilters extends DateRange {
+  type: string; // empty: every type
+}
+
+export const noMovementFilters: MovementFilters = { type: '', ...noDateRange };
+
+export function filterMovements(movements: readonly EquipmentMovement[], filters: MovementFilters): EquipmentMovement[] {
+  return movements.filter((m) => (!filters.type || m.movement_type === filters.type) && withinRange(m.movement_date, filters));
 }
 
 export function filterMaintenance(operations: readonly EquipmentMaintenance[], range: DateRange): EquipmentMaintenance[] {

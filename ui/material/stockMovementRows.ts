@@ -18,6 +18,8 @@ export interface MovementFilters extends DateRange {
   type: string; // "all" or a type value
 }
 
+export const noMovementFilters: MovementFilters = { type: 'all', from: '', to: '' };
+
 export function filterMovements(movements: readonly StockMovement[], filters: MovementFilters): StockMovement[] {
   return movements.filter(
     (m) => (filters.type === 'all' || m.movement_type === filters.type) && withinRange(m.movement_date, filters),
