@@ -22,6 +22,7 @@ import {
   type EquipmentFilters,
 } from './equipmentRows';
 import { EquipmentTable } from './EquipmentTable';
+import { useHistoryRecord } from './HistoryDrawer';
 
 const fileBaseName = 'inventaire-materiel';
 
@@ -35,16 +36,13 @@ type FormState = { open: false } | { open: true; editing: Equipment | null };
 export function EquipmentPage() {
   const { data: records, error, reload } = usePageData(api.listEquipment, 'equipment');
   const [form, setForm] = useState<FormState>({ open: false });
-  const [historyOf, setHistoryOf] = useState<Equipment | null>(null);
   const dark = useTheme() === 'dark';
 
   const { filters, changeFilters, shown: rows, paging } = useFilteredPaging(
     records, noEquipmentFilters, sortedEquipment, equipmentPageSize,
   );
   const setFilter = (field: keyof EquipmentFilters) => (value: string) => changeFilters({ [field]: value });
-  // The history follows the record as reloaded, so that its quantity stays current; a record
-  // no longer listed keeps its last copy.
-  const historyItem = historyOf ? (records?.find((r) => r.id === historyOf.id) ?? historyOf) : null;
+  const [historyItem, setHistoryOf] = useHistoryRecord(records);
   const categoryColor = (category: string) => seriesColor<string>(category, equipmentCategories, dark);
 
   const chips = records && [

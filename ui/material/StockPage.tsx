@@ -1,7 +1,7 @@
 // The Stocks page: the consumable items of the current school year, planned against available,
 // with their shortages; items are added, corrected, removed and exported here, and each one's
 // movements are kept in its history drawer.
-import { useEffect, useMemo, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { Archive, History, Pencil, Plus, Trash2 } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
@@ -15,6 +15,7 @@ import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox } from '../shell/widgets';
+import { useHistoryRecord } from './HistoryDrawer';
 import { StockHistoryDrawer } from './StockHistoryDrawer';
 import { StockItemDrawer } from './StockItemDrawer';
 import { filterStockItems, stockCounts, stockExportSpec, type StockFilters, type StockStatus } from './stockRows';
@@ -28,17 +29,12 @@ export function StockPage() {
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
   const { data: items, error, reload } = usePageData(() => api.listStockItems(schoolYear), schoolYear);
   const [form, setForm] = useState<{ item: StockItem | null } | null>(null);
-  const [history, setHistory] = useState<StockItem | null>(null);
   const colour = pageColor(navItemFor('stock'), useTheme());
 
   const { filters, changeFilters, shown, paging } = useFilteredPaging(items, noFilters, filterStockItems, itemsPerPage);
   const counts = useMemo(() => stockCounts(items ?? []), [items]);
 
-  // The drawer follows the freshly loaded copy of its item, so its available quantity follows
-  // the movements; an item no longer listed stays as it was.
-  useEffect(() => {
-    if (items) setHistory((held) => held && (items.find((i) => i.id === held.id) ?? held));
-  }, [items]);
+  const [historyItem, setHistory] = useHistoryRecord(items);
 
   const remove = async (item: StockItem) => {
     if (!(await confirmedCall(`Retirer "${item.name}" du suivi de stock ?`, () => api.deleteStockItem(item.id)))) return;
@@ -121,7 +117,7 @@ export function StockPage() {
           }}
         />
       )}
-      <StockHistoryDrawer item={history} accent={colour} onClose={() => setHistory(null)} onChanged={reload} />
+      <StockHistoryDrawer item={historyItem} accent={colour} onClose={() => setHistory(null)} onChanged={reload} />
     </div>
   );
 }
