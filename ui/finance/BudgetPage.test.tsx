@@ -1,14 +1,11 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { settingsStore } from '../settings/settingsStore';
+import { fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
 import type { BudgetLine } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
-import { installFakeHost } from '../testing/fakeHost';
+import { installFakeHost, type SentCall } from '../testing/fakeHost';
+import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { budgetLine, category } from '../testing/records';
 import { BudgetPage } from './BudgetPage';
 
-const settle = () => act(async () => {});
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const field = (category: string) => screen.getByLabelText(`Prévu — ${category}`) as HTMLInputElement;
 
 // The core's budget of one year. While `held` is set, the lines' reads wait for release().
@@ -43,20 +40,11 @@ function budget() {
   return { state, calls, release };
 }
 
-const setCalls = (calls: { cmd: string; args: Record<string, unknown> }[]) =>
+const setCalls = (calls: SentCall[]) =>
   calls.filter((c) => c.cmd === 'set_budget_line').map((c) => c.args);
 
 describe('budgetPage planned amounts', () => {
-  beforeEach(() => {
-    settingsStore.setState({
-      settings: { establishment_name: '', current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null },
-    });
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('keeps a figure typed in another field on its own row through the reload, and through a failed one', async () => {
     const { state, calls, release } = budget();

@@ -13,10 +13,11 @@ import { navItemFor } from '../shell/navigation';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import { seriesColor } from '../shell/palette';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { reportedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { EmptyState, FilterChips, SearchBox, StatCard, UiButton } from '../shell/widgets';
+import { EmptyState, FilterChips, LoadingLine, Panel, SearchBox, StatCard, UiButton } from '../shell/widgets';
 import { budgetExportSpec } from './budgetExport';
 import {
   budgetFigures, budgetRowKey, executionRate, hasEarlierYear, percentText, rubriqueCounts, shownDepenseRows,
@@ -64,16 +65,16 @@ export function BudgetPage() {
   const figures = useMemo(() => (data ? budgetFigures(data.categories, data.operations, data.lines) : null), [data]);
 
   if (error !== null) return <LoadFailure message={`Échec du chargement du budget : ${error}`} onRetry={reload} />;
-  if (!data || !figures) return <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>;
+  if (!data || !figures) return <LoadingLine />;
   if (data.categories.length === 0)
     return (
-      <div className="border border-[var(--border)] bg-[var(--surface-1)]">
+      <Panel>
         <EmptyState
           icon={<PiggyBank size={32} />}
           title="Aucune catégorie de recette ou dépense"
           description="Créez d'abord vos catégories depuis le module Finances, puis revenez ici pour leur affecter un budget prévisionnel."
         />
-      </div>
+      </Panel>
     );
 
   const toasts = toastStore.getState();
@@ -92,12 +93,8 @@ export function BudgetPage() {
       toasts.push(notANumberMessage(plannedLabel(row)), 'error');
       return;
     }
-    try {
-      await api.setBudgetLine(schoolYear, row.kind, row.category, reading.kind === 'number' ? reading.value : 0);
-    } catch (failure) {
-      toasts.push(`Échec de la mise à jour : ${errorText(failure)}`, 'error');
-      return;
-    }
+    const amount = reading.kind === 'number' ? reading.value : 0;
+    if (!(await reportedCall(() => api.setBudgetLine(schoolYear, row.kind, row.category, amount), 'Échec de la mise à jour'))) return;
     drafts.committed(key, text);
     toasts.push('Budget mis à jour.', 'success');
     reload();

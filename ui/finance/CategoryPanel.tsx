@@ -1,11 +1,9 @@
 // Inside the operation form: the categories the category select offers, each removable, and a
 // new one added under the form's kind (and, for an expense, its rubrique).
-import { useState } from 'react';
 import { X } from 'lucide-react';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import type { FinanceCategory } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
+import { confirmedCall } from '../shell/reportedCall';
 import { IconButton } from '../shell/widgets';
 import { InlineAddRow } from './InlineAddRow';
 
@@ -18,33 +16,13 @@ export interface CategoryPanelProps {
 }
 
 export function CategoryPanel({ kind, rubrique, categories, onAdded, onDeleted }: CategoryPanelProps) {
-  const [label, setLabel] = useState('');
   const income = kind === 'recette';
-  const toasts = toastStore.getState();
 
-  const add = async () => {
-    const trimmed = label.trim();
-    if (!trimmed) {
-      toasts.push('Saisissez un libellé.', 'error');
-      return;
-    }
-    try {
-      onAdded(await api.addFinanceCategory(kind, trimmed, income ? null : rubrique));
-      setLabel('');
-    } catch (error) {
-      toasts.push(`Échec de l'ajout : ${errorText(error)}`, 'error');
-    }
-  };
+  const add = async (label: string) => onAdded(await api.addFinanceCategory(kind, label, income ? null : rubrique));
 
   const remove = async (category: FinanceCategory) => {
     const question = `Supprimer la catégorie "${category.label}" ? (les opérations déjà saisies avec ce libellé restent inchangées)`;
-    if (!window.confirm(question)) return;
-    try {
-      await api.deleteFinanceCategory(category.id);
-      onDeleted(category);
-    } catch (error) {
-      toasts.push(`Échec de la suppression : ${errorText(error)}`, 'error');
-    }
+    if (await confirmedCall(question, () => api.deleteFinanceCategory(category.id))) onDeleted(category);
   };
 
   return (
@@ -66,9 +44,9 @@ export function CategoryPanel({ kind, rubrique, categories, onAdded, onDeleted }
       <InlineAddRow
         label={income ? 'Nouvelle source' : 'Nouveau poste'}
         placeholder={income ? 'Nouvelle source...' : `Nouveau poste pour ${rubrique}...`}
-        value={label}
-        onChange={setLabel}
-        onAdd={() => void add()}
+        blankRefusal="Saisissez un libellé."
+        failure="Échec de l'ajout"
+        add={add}
       />
     </div>
   );

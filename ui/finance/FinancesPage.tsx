@@ -6,17 +6,17 @@ import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { localDateText } from '../shell/localDate';
 import type { FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
-import { usePaging } from '../shell/usePaging';
-import { EmptyState, FilterChips, IconButton, Pager, SearchBox, StatCard, TextField } from '../shell/widgets';
+import { useFilteredPaging } from '../shell/usePaging';
+import { FilterChips, IconButton, SearchBox, StatCard, TextField } from '../shell/widgets';
 import { financesAccent, rubriqueByLabel } from './financeConstants';
 import { OperationDrawer } from './OperationDrawer';
-import { filterOperations, kindCounts, noFilters, type KindFilter, type OperationFilters } from './operationFilters';
+import { filterOperations, kindCounts, noFilters, type KindFilter } from './operationFilters';
 import { editOperationForm, newOperationForm, type OperationForm } from './operationForm';
 import { operationsExportSpec } from './operationsExport';
 import { OperationsTable } from './OperationsTable';
@@ -48,29 +48,16 @@ export function FinancesPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const { data, error, reload } = useFinancesData(schoolYear);
   const { lists, edit } = useEditedLists(data);
-  const [filters, setFilters] = useState<OperationFilters>(noFilters);
   const [form, setForm] = useState<OperationForm | null>(null); // the form as it opens; null: closed
   const dark = useTheme() === 'dark';
 
-  const operations = useMemo(() => data?.operations ?? [], [data]);
-  const filtered = useMemo(() => filterOperations(operations, filters), [operations, filters]);
-  const paging = usePaging(filtered, pageSize);
-  const counts = kindCounts(operations);
+  const operations = data?.operations ?? null;
+  const { filters, changeFilters, shown: filtered, paging } = useFilteredPaging(operations, noFilters, filterOperations, pageSize);
+  const counts = kindCounts(operations ?? []);
   const rubriques = useMemo(() => rubriqueByLabel(lists?.categories ?? []), [lists]);
 
-  const changeFilters = (change: Partial<OperationFilters>) => {
-    setFilters((was) => ({ ...was, ...change }));
-    paging.setIndex(0);
-  };
-
   const remove = async (operation: Transaction) => {
-    if (!window.confirm('Supprimer cette opération ?')) return;
-    try {
-      await api.deleteTransaction(operation.id);
-    } catch (failure) {
-      toastStore.getState().push(`Échec de la suppression : ${errorText(failure)}`, 'error');
-      return;
-    }
+    if (!(await confirmedCall('Supprimer cette opération ?', () => api.deleteTransaction(operation.id)))) return;
     toastStore.getState().push('Opération supprimée.', 'info');
     reload();
   };
@@ -142,38 +129,27 @@ export function FinancesPage() {
         </div>
       </div>
 
-      {error !== null ? (
-        <LoadFailure message={`Échec du chargement des opérations : ${error}`} onRetry={reload} />
-      ) : (
-        <div className="overflow-x-auto border border-[var(--border)] bg-[var(--surface-1)]">
-          {!data ? (
-            <p className="px-4 py-16 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
-          ) : paging.rows.length === 0 ? (
-            operations.length === 0 ? (
-              <EmptyState
-                icon={<Landmark size={32} />}
-                title="Aucune opération"
-                description="Enregistrez les recettes et dépenses de l'établissement pour suivre la caisse et la banque."
-              />
-            ) : (
-              <EmptyState
-                icon={<Landmark size={32} />}
-                title="Aucun résultat pour ces filtres"
-                description="Essayez un autre mot-clé ou changez de filtre."
-              />
-            )
-          ) : (
-            <OperationsTable
-              rows={paging.rows}
-              rubriques={rubriques}
-              dark={dark}
-              onEdit={(operation) => lists && setForm(editOperationForm(operation, lists.categories))}
-              onDelete={(operation) => void remove(operation)}
-            />
-          )}
-        </div>
-      )}
-      {data && <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />}
+      <ListPanel
+        all={operations}
+        error={error}
+        failure="Échec du chargement des opérations"
+        onRetry={reload}
+        paging={paging}
+        icon={<Landmark size={32} />}
+        empty={{
+          title: 'Aucune opération',
+          description: "Enregistrez les recettes et dépenses de l'établissement pour suivre la caisse et la banque.",
+        }}
+        noMatch="Essayez un autre mot-clé ou changez de filtre."
+      >
+        <OperationsTable
+          rows={paging.rows}
+          rubriques={rubriques}
+          dark={dark}
+          onEdit={(operation) => lists && setForm(editOperationForm(operation, lists.categories))}
+          onDelete={(operation) => void remove(operation)}
+        />
+      </ListPanel>
 
       {form && data && lists && (
         <OperationDrawer

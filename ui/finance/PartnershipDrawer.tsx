@@ -1,7 +1,7 @@
 // The form of one partnership in the side drawer: a new one, or the correction of one listed.
 import { Handshake } from 'lucide-react';
 import type { Partnership } from '../shell/records';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { FormDrawer, SelectField, TextField } from '../shell/widgets';
 import { partnerTypes } from './partnerTypes';
 
 export interface PartnershipForm {
@@ -39,32 +39,25 @@ export interface PartnershipDrawerProps {
 export function PartnershipDrawer({ open, editing, form, saving, accent, onChange, onSave, onClose }: PartnershipDrawerProps) {
   const set = (fields: Partial<PartnershipForm>) => onChange({ ...form, ...fields });
   return (
-    <Drawer
+    <FormDrawer
       open={open}
-      onClose={onClose}
       title={editing ? 'Modifier le partenariat' : 'Nouveau partenariat'}
       icon={<Handshake size={16} />}
       accent={accent}
+      saveLabel={editing ? 'Enregistrer' : 'Ajouter'}
+      saving={saving}
+      onClose={onClose}
+      onSave={onSave}
     >
-      <div className="flex flex-col gap-4">
-        <TextField label="Nom du partenaire" value={form.name} onChange={(name) => set({ name })} />
-        <SelectField label="Type" value={form.partner_type} onChange={(partner_type) => set({ partner_type })} options={typeOptions} />
-        <TextField
-          label="Domaine d'intervention"
-          value={form.intervention_domain ?? ''}
-          onChange={(text) => set({ intervention_domain: orNull(text) })}
-        />
-        <TextField label="Réalisation" value={form.realization ?? ''} onChange={(text) => set({ realization: orNull(text) })} />
-        <TextField label="Commentaire" value={form.comment ?? ''} onChange={(text) => set({ comment: orNull(text) })} />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={onSave} disabled={saving}>
-            {editing ? 'Enregistrer' : 'Ajouter'}
-          </UiButton>
-        </div>
-      </div>
-    </Drawer>
+      <TextField label="Nom du partenaire" value={form.name} onChange={(name) => set({ name })} />
+      <SelectField label="Type" value={form.partner_type} onChange={(partner_type) => set({ partner_type })} options={typeOptions} />
+      <TextField
+        label="Domaine d'intervention"
+        value={form.intervention_domain ?? ''}
+        onChange={(text) => set({ intervention_domain: orNull(text) })}
+      />
+      <TextField label="Réalisation" value={form.realization ?? ''} onChange={(text) => set({ realization: orNull(text) })} />
+      <TextField label="Commentaire" value={form.comment ?? ''} onChange={(text) => set({ comment: orNull(text) })} />
+    </FormDrawer>
   );
 }

@@ -1,15 +1,11 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { settingsStore } from '../settings/settingsStore';
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
 import type { Partnership } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
 import { installFakeHost } from '../testing/fakeHost';
+import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { partnership } from '../testing/records';
 import { PartnershipsPage } from './PartnershipsPage';
 
-const settle = () => act(async () => {});
-
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const rowNames = () => screen.queryAllByRole('row').slice(1).map((row) => row.firstElementChild?.textContent);
 
 // The core's register for one year, in its order (by name), with an optional failing list.
@@ -34,17 +30,7 @@ function register(initial: Partnership[]) {
 }
 
 describe('partnershipsPage', () => {
-  beforeEach(() => {
-    settingsStore.setState({
-      settings: { establishment_name: '', current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null },
-    });
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    vi.restoreAllMocks();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('after a stored add whose reload fails, says the list could not be read, not that the save failed', async () => {
     const { state, calls } = register([partnership('Mairie', 'collectivite_locale')]);

@@ -1,13 +1,13 @@
 // The Matériel page's form drawer: a new item (one record per state typed) or a correction of
 // one record, whose quantity and last maintenance date only the history changes.
-import { useId, useState } from 'react';
+import { useState } from 'react';
 import { Boxes } from 'lucide-react';
 import { api, type EquipmentFields } from '../shell/commands';
 import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment } from '../shell/records';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { FormDrawer, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { acquisitionModes, equipmentCategories, equipmentStates } from './equipmentCategories';
 import { equipmentColor, readStateQuantities } from './equipmentRows';
 
@@ -55,7 +55,6 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
   const [form, setForm] = useState<FormRecord>(editing ? formOf(editing) : newRecord);
   const [quantities, setQuantities] = useState(newQuantities);
   const [saving, setSaving] = useState(false);
-  const quantityCaption = useId();
   const set = (field: keyof FormRecord) => (value: string) => setForm((was) => ({ ...was, [field]: value }));
   const mode = acquisitionModes.find((m) => m.value === form.acquisition_mode) ?? acquisitionModes[0];
   const toasts = toastStore.getState();
@@ -114,83 +113,67 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
 
   const lastMaintenance = editing?.last_maintenance_date || 'aucune';
   return (
-    <Drawer
-      open
-      onClose={onClose}
+    <FormDrawer
       title={editing ? 'Modifier le matériel' : 'Nouveau matériel'}
       icon={<Boxes size={16} />}
       accent={equipmentColor}
+      saveLabel={editing ? 'Enregistrer' : 'Ajouter'}
+      saving={saving}
+      onClose={onClose}
+      onSave={() => void save()}
     >
-      <div className="flex flex-col gap-4">
-        <SelectField label="Catégorie" value={form.category} onChange={set('category')} options={options(equipmentCategories)} />
-        <TextField label="Désignation" value={form.name} onChange={set('name')} />
-        {editing ? (
-          <>
-            <div className="flex flex-col gap-1 text-[0.875rem]">
-              <span id={quantityCaption} className="font-medium text-[var(--text-secondary)]">Quantité</span>
-              <output
-                aria-labelledby={quantityCaption}
-                className="rounded-lg border border-[var(--border)] bg-[var(--surface-0)] px-3 py-2 text-[var(--text-secondary)]"
-              >
-                {editing.quantity} — via l'historique (Entrée/Sortie)
-              </output>
-            </div>
-            <SelectField
-              label="État"
-              value={form.condition}
-              onChange={set('condition')}
-              options={equipmentStates.map((s) => ({ value: s.value, label: s.label }))}
-            />
-          </>
-        ) : (
-          <fieldset className="flex flex-col gap-2">
-            <legend className="mb-1 text-[0.875rem] font-medium text-[var(--text-secondary)]">Quantités par état</legend>
-            <div className="grid grid-cols-3 gap-3">
-              {equipmentStates.map((s) => (
-                <TextField
-                  key={s.value}
-                  label={s.label}
-                  value={quantities[s.value]}
-                  inputMode="numeric"
-                  onChange={(text) => setQuantities((was) => ({ ...was, [s.value]: text }))}
-                />
-              ))}
-            </div>
-            <p className="text-[0.75rem] text-[var(--text-muted)]">
-              Une fiche est créée pour chaque état renseigné — au moins un des trois champs est requis.
-            </p>
-          </fieldset>
-        )}
-        <TextField label="Emplacement / affectation" value={form.location} onChange={set('location')} />
-        <SelectField
-          label="Mode d'acquisition"
-          value={form.acquisition_mode}
-          onChange={set('acquisition_mode')}
-          options={acquisitionModes.map((m) => ({ value: m.value, label: m.label }))}
-        />
-        <TextField label={mode.sourceLabel} value={form.source} onChange={set('source')} placeholder={mode.sourcePlaceholder} />
-        <TextField
-          label="Date d'acquisition"
-          type="date"
-          value={form.acquisition_date}
-          max={localDateText()}
-          onChange={set('acquisition_date')}
-        />
-        {editing && (
+      <SelectField label="Catégorie" value={form.category} onChange={set('category')} options={options(equipmentCategories)} />
+      <TextField label="Désignation" value={form.name} onChange={set('name')} />
+      {editing ? (
+        <>
+          <ReadOnlyField label="Quantité">{editing.quantity} — via l'historique (Entrée/Sortie)</ReadOnlyField>
+          <SelectField
+            label="État"
+            value={form.condition}
+            onChange={set('condition')}
+            options={equipmentStates.map((s) => ({ value: s.value, label: s.label }))}
+          />
+        </>
+      ) : (
+        <fieldset className="flex flex-col gap-2">
+          <legend className="mb-1 text-[0.875rem] font-medium text-[var(--text-secondary)]">Quantités par état</legend>
+          <div className="grid grid-cols-3 gap-3">
+            {equipmentStates.map((s) => (
+              <TextField
+                key={s.value}
+                label={s.label}
+                value={quantities[s.value]}
+                inputMode="numeric"
+                onChange={(text) => setQuantities((was) => ({ ...was, [s.value]: text }))}
+              />
+            ))}
+          </div>
           <p className="text-[0.75rem] text-[var(--text-muted)]">
-            Dernière maintenance : {lastMaintenance} — ajoutez une intervention depuis l'historique pour la mettre à jour.
+            Une fiche est créée pour chaque état renseigné — au moins un des trois champs est requis.
           </p>
-        )}
-        <TextField label="Notes" value={form.notes} onChange={set('notes')} />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={() => void save()} disabled={saving}>
-            {editing ? 'Enregistrer' : 'Ajouter'}
-          </UiButton>
-        </div>
-      </div>
-    </Drawer>
+        </fieldset>
+      )}
+      <TextField label="Emplacement / affectation" value={form.location} onChange={set('location')} />
+      <SelectField
+        label="Mode d'acquisition"
+        value={form.acquisition_mode}
+        onChange={set('acquisition_mode')}
+        options={acquisitionModes.map((m) => ({ value: m.value, label: m.label }))}
+      />
+      <TextField label={mode.sourceLabel} value={form.source} onChange={set('source')} placeholder={mode.sourcePlaceholder} />
+      <TextField
+        label="Date d'acquisition"
+        type="date"
+        value={form.acquisition_date}
+        max={localDateText()}
+        onChange={set('acquisition_date')}
+      />
+      {editing && (
+        <p className="text-[0.75rem] text-[var(--text-muted)]">
+          Dernière maintenance : {lastMaintenance} — ajoutez une intervention depuis l'historique pour la mettre à jour.
+        </p>
+      )}
+      <TextField label="Notes" value={form.notes} onChange={set('notes')} />
+    </FormDrawer>
   );
 }

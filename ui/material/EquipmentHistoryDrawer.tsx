@@ -1,13 +1,12 @@
 // The history of one equipment record: its movements and its maintenance operations, each tab
 // with its form, filters and pages.
 import { useState } from 'react';
-import { ArrowLeftRight } from 'lucide-react';
 import { api } from '../shell/commands';
 import { LoadFailure } from '../shell/LoadFailure';
 import type { Equipment, EquipmentMaintenance, EquipmentMovement } from '../shell/records';
 import { usePageData } from '../shell/usePageData';
-import { Drawer } from '../shell/widgets';
 import { equipmentColor } from './equipmentRows';
+import { HistoryDrawer } from './HistoryDrawer';
 import { MaintenanceTab } from './MaintenanceTab';
 import { MovementsTab } from './MovementsTab';
 
@@ -19,18 +18,12 @@ export interface EquipmentHistoryDrawerProps {
 
 export function EquipmentHistoryDrawer({ item, onClose, onChanged }: EquipmentHistoryDrawerProps) {
   return (
-    <Drawer
-      open={item !== null}
-      onClose={onClose}
-      title={item ? `Historique — ${item.name}` : 'Historique'}
-      icon={<ArrowLeftRight size={16} />}
+    <HistoryDrawer
+      item={item}
       accent={equipmentColor}
-    >
-      {/* Another record starts afresh: its lists, forms, filters and expense post are never the
-          former record's, even while its own lists load or after they fail to. A fresh copy of
-          the same record (after a reload) keeps them. */}
-      {item && <HistoryBody key={item.id} item={item} onChanged={onChanged} />}
-    </Drawer>
+      onClose={onClose}
+      body={(shown) => <HistoryBody item={shown} onChanged={onChanged} />}
+    />
   );
 }
 

@@ -1,27 +1,15 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
 import type { Equipment, EquipmentMovement } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
 import { installFakeHost, type FakeHandler, type SentCall } from '../testing/fakeHost';
+import { expectLoadFailure, later, pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { category, equipment } from '../testing/records';
 import { EquipmentPage } from './EquipmentPage';
-
-const settle = () => act(async () => {});
-
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 
 const movement = (id: string, equipment_id: string, details: string): EquipmentMovement => ({
   id, equipment_id, movement_type: 'affectation', quantity: null, unit_price: null, movement_date: '2024-10-01',
   location: null, details, transaction_id: null,
 });
-
-// A promise the test settles when it chooses.
-function later<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (error: unknown) => void;
-  const promise = new Promise<T>((ok, fail) => ((resolve = ok), (reject = fail)));
-  return { promise, resolve, reject };
-}
 
 function host(handlers: Record<string, FakeHandler>): SentCall[] {
   return installFakeHost({
@@ -43,11 +31,7 @@ function choose(label: string, option: string, scope: HTMLElement = document.bod
 const drawer = () => screen.getByRole('dialog');
 
 describe('equipmentPage', () => {
-  beforeEach(() => toastStore.setState({ toasts: [] }));
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('a failed load shows the error with "Réessayer", never the empty register; a retry reads again', async () => {
     let fail = true;
@@ -60,9 +44,7 @@ describe('equipmentPage', () => {
     render(<EquipmentPage />);
     expect(screen.getByText('Chargement...')).toBeTruthy();
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement du matériel : no such table: equipment');
-    expect(screen.queryByText('Aucun matériel enregistré')).toBeNull();
-    expect(screen.queryByText('Chargement...')).toBeNull();
+    expectLoadFailure('Échec du chargement du matériel : no such table: equipment', 'Aucun matériel enregistré');
     expect(screen.queryByText(/élément\(s\)/)).toBeNull();
     expect(screen.queryByRole('group', { name: 'Catégories' })).toBeNull();
     fail = false;

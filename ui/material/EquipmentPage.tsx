@@ -1,19 +1,19 @@
 // The Matériel page: the equipment register of the establishment (it belongs to no school
 // year), filtered, grouped by item, ten rows a page, with its form and history drawers.
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { Boxes, Plus } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
-import { LoadFailure } from '../shell/LoadFailure';
+import { ListPanel } from '../shell/ListPanel';
 import { seriesColor } from '../shell/palette';
 import type { Equipment } from '../shell/records';
+import { confirmedCall } from '../shell/reportedCall';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
-import { EmptyState, FilterChips, IconButton, Pager, SearchBox, TextField } from '../shell/widgets';
+import { useFilteredPaging } from '../shell/usePaging';
+import { FilterChips, IconButton, SearchBox, TextField } from '../shell/widgets';
 import { equipmentCategories } from './equipmentCategories';
 import { EquipmentFormDrawer } from './EquipmentFormDrawer';
 import { EquipmentHistoryDrawer } from './EquipmentHistoryDrawer';
@@ -22,28 +22,27 @@ import {
   type EquipmentFilters,
 } from './equipmentRows';
 import { EquipmentTable } from './EquipmentTable';
+import { useHistoryRecord } from './HistoryDrawer';
 
 const fileBaseName = 'inventaire-materiel';
+
+// The register as listed: filtered, then grouped by item.
+const sortedEquipment = (records: readonly Equipment[], filters: EquipmentFilters) =>
+  sortEquipment(filterEquipment(records, filters));
 
 // The form drawer: closed, a new item, or the correction of one record.
 type FormState = { open: false } | { open: true; editing: Equipment | null };
 
 export function EquipmentPage() {
   const { data: records, error, reload } = usePageData(api.listEquipment, 'equipment');
-  const [filters, setFilters] = useState<EquipmentFilters>(noEquipmentFilters);
   const [form, setForm] = useState<FormState>({ open: false });
-  const [historyOf, setHistoryOf] = useState<Equipment | null>(null);
   const dark = useTheme() === 'dark';
 
-  const rows = useMemo(() => sortEquipment(filterEquipment(records ?? [], filters)), [records, filters]);
-  const paging = usePaging(rows, equipmentPageSize);
-  const setFilter = (field: keyof EquipmentFilters) => (value: string) => {
-    setFilters((was) => ({ ...was, [field]: value }));
-    paging.setIndex(0);
-  };
-  // The history follows the record as reloaded, so that its quantity stays current; a record
-  // no longer listed keeps its last copy.
-  const historyItem = historyOf ? (records?.find((r) => r.id === historyOf.id) ?? historyOf) : null;
+  const { filters, changeFilters, shown: rows, paging } = useFilteredPaging(
+    records, noEquipmentFilters, sortedEquipment, equipmentPageSize,
+  );
+  const setFilter = (field: keyof EquipmentFilters) => (value: string) => changeFilters({ [field]: value });
+  const [historyItem, setHistoryOf] = useHistoryRecord(records);
   const categoryColor = (category: string) => seriesColor<string>(category, equipmentCategories, dark);
 
   const chips = records && [
@@ -61,13 +60,7 @@ export function EquipmentPage() {
   };
 
   async function remove(record: Equipment) {
-    if (!window.confirm(`Retirer "${record.name}" de l'inventaire ?`)) return;
-    try {
-      await api.deleteEquipment(record.id);
-    } catch (failure) {
-      toastStore.getState().push(`Échec de la suppression : ${errorText(failure)}`, 'error');
-      return;
-    }
+    if (!(await confirmedCall(`Retirer "${record.name}" de l'inventaire ?`, () => api.deleteEquipment(record.id)))) return;
     toastStore.getState().push("Matériel retiré de l'inventaire.", 'info');
     reload();
   }
@@ -97,29 +90,26 @@ export function EquipmentPage() {
         </div>
       </div>
 
-      {error !== null && <LoadFailure message={`Échec du chargement du matériel : ${error}`} onRetry={reload} />}
-      {error === null && (
-        <div className="border border-[var(--border)] bg-[var(--surface-1)] shadow-sm">
-          {records === null ? (
-            <p className="p-8 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
-          ) : paging.rows.length === 0 ? (
-            <EmptyState
-              icon={<Boxes size={32} />}
-              title="Aucun matériel enregistré"
-              description="Ajoutez le patrimoine, les équipements, le mobilier ou les ressources pédagogiques de l'établissement."
-            />
-          ) : (
-            <EquipmentTable
-              rows={paging.rows}
-              categoryColor={categoryColor}
-              onHistory={setHistoryOf}
-              onEdit={(record) => setForm({ open: true, editing: record })}
-              onDelete={(record) => void remove(record)}
-            />
-          )}
-        </div>
-      )}
-      {error === null && records !== null && <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />}
+      <ListPanel
+        all={records}
+        error={error}
+        failure="Échec du chargement du matériel"
+        onRetry={reload}
+        paging={paging}
+        icon={<Boxes size={32} />}
+        empty={{
+          title: 'Aucun matériel enregistré',
+          description: "Ajoutez le patrimoine, les équipements, le mobilier ou les ressources pédagogiques de l'établissement.",
+        }}
+      >
+        <EquipmentTable
+          rows={paging.rows}
+          categoryColor={categoryColor}
+          onHistory={setHistoryOf}
+          onEdit={(record) => setForm({ open: true, editing: record })}
+          onDelete={(record) => void remove(record)}
+        />
+      </ListPanel>
 
       {form.open && (
         <EquipmentFormDrawer editing={form.editing} onClose={() => setForm({ open: false })} onChanged={reload} />

@@ -25,64 +25,62 @@ function StateBadge({ state }: { state: string }) {
 
 export function EquipmentTable({ rows, categoryColor, onHistory, onEdit, onDelete }: EquipmentTableProps) {
   return (
-    <div className="overflow-x-auto">
-      <table className="w-full border-collapse text-[0.875rem]">
-        <thead className="border-b border-[var(--border)] bg-[var(--surface-2)]">
-          <tr>
-            <th className={headCell}>Désignation</th>
-            <th className={headCell}>Catégorie</th>
-            <th className={headCell}>Qté</th>
-            <th className={headCell}>Emplacement</th>
-            <th className={headCell}>Origine</th>
-            <th className={headCell}>Acquis le</th>
-            <th className={headCell}>État</th>
-            <th className={`${headCell} text-right`}>Actions</th>
-          </tr>
-        </thead>
-        <tbody>
-          {rows.map((r, i) => {
-            const first = !continuesGroup(rows, i);
-            const closesBlock = i === rows.length - 1 || !continuesGroup(rows, i + 1);
-            const color = categoryColor(r.category);
-            return (
-              <tr key={r.id} className={closesBlock ? 'border-b border-[var(--border)]' : ''}>
-                <td className={`${cell} font-medium text-[var(--text-primary)]`}>{first && r.name}</td>
-                <td className={cell}>
-                  {first && (
-                    <span className="inline-flex items-center gap-2" style={{ color }}>
-                      <span className="size-2 shrink-0 rounded-full" style={{ background: color }} />
-                      {r.category}
-                    </span>
-                  )}
-                </td>
-                <td className={`${cell} tabular-nums`}>{r.quantity}</td>
-                <td className={`${cell} text-[var(--text-secondary)]`}>{first && (r.location || '—')}</td>
-                <td className={`${cell} text-[var(--text-secondary)]`}>
-                  {first && (
-                    <>
-                      {modeLabel(r.acquisition_mode)}
-                      {r.source && <span className="text-[var(--text-muted)]"> · {r.source}</span>}
-                    </>
-                  )}
-                </td>
-                <td className={`${cell} whitespace-nowrap text-[var(--text-secondary)] tabular-nums`}>
-                  {first && (r.acquisition_date || '—')}
-                </td>
-                <td className={`${cell} whitespace-nowrap`}>
-                  <StateBadge state={r.state} />
-                </td>
-                <td className={`${cell} text-right`}>
-                  <div className="inline-flex items-center gap-1">
-                    <IconButton icon={<History size={16} />} title="Historique (mouvements, maintenance)" onClick={() => onHistory(r)} />
-                    <IconButton icon={<Pencil size={16} />} title="Modifier" onClick={() => onEdit(r)} />
-                    <IconButton icon={<Trash2 size={16} />} title="Retirer" variant="danger" onClick={() => onDelete(r)} />
-                  </div>
-                </td>
-              </tr>
-            );
-          })}
-        </tbody>
-      </table>
-    </div>
+    <table className="w-full border-collapse text-[0.875rem]">
+      <thead className="border-b border-[var(--border)] bg-[var(--surface-2)]">
+        <tr>
+          <th className={headCell}>Désignation</th>
+          <th className={headCell}>Catégorie</th>
+          <th className={headCell}>Qté</th>
+          <th className={headCell}>Emplacement</th>
+          <th className={headCell}>Origine</th>
+          <th className={headCell}>Acquis le</th>
+          <th className={headCell}>État</th>
+          <th className={`${headCell} text-right`}>Actions</th>
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((r, i) => {
+          const first = !continuesGroup(rows, i);
+          const closesBlock = i === rows.length - 1 || !continuesGroup(rows, i + 1);
+          const color = categoryColor(r.category);
+          return (
+            <tr key={r.id} className={closesBlock ? 'border-b border-[var(--border)]' : ''}>
+              <td className={`${cell} font-medium text-[var(--text-primary)]`}>{first && r.name}</td>
+              <td className={cell}>
+                {first && (
+                  <span className="inline-flex items-center gap-2" style={{ color }}>
+                    <span className="size-2 shrink-0 rounded-full" style={{ background: color }} />
+                    {r.category}
+                  </span>
+                )}
+              </td>
+              <td className={`${cell} tabular-nums`}>{r.quantity}</td>
+              <td className={`${cell} text-[var(--text-secondary)]`}>{first && (r.location || '—')}</td>
+              <td className={`${cell} text-[var(--text-secondary)]`}>
+                {first && (
+                  <>
+                    {modeLabel(r.acquisition_mode)}
+                    {r.source && <span className="text-[var(--text-muted)]"> · {r.source}</span>}
+                  </>
+                )}
+              </td>
+              <td className={`${cell} whitespace-nowrap text-[var(--text-secondary)] tabular-nums`}>
+                {first && (r.acquisition_date || '—')}
+              </td>
+              <td className={`${cell} whitespace-nowrap`}>
+                <StateBadge state={r.state} />
+              </td>
+              <td className={`${cell} text-right`}>
+                <div className="inline-flex items-center gap-1">
+                  <IconButton icon={<History size={16} />} title="Historique (mouvements, maintenance)" onClick={() => onHistory(r)} />
+                  <IconButton icon={<Pencil size={16} />} title="Modifier" onClick={() => onEdit(r)} />
+                  <IconButton icon={<Trash2 size={16} />} title="Retirer" variant="danger" onClick={() => onDelete(r)} />
+                </div>
+              </td>
+            </tr>
+          );
+        })}
+      </tbody>
+    </table>
   );
 }

@@ -1,20 +1,22 @@
 // The "Mouvements" tab of the history: record an entry, an exit or a reassignment, and list
 // the record's movements by type and date.
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { financeAccounts } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMovement } from '../shell/records';
+import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { usePaging } from '../shell/usePaging';
-import { FilterChips, SelectField, TextField, UiButton } from '../shell/widgets';
+import { useFilteredPaging } from '../shell/usePaging';
+import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
-import { HistoryList } from './HistoryList';
+import { ExpensePreview } from './ExpensePreview';
+import { HistoryFilters } from './HistoryFilters';
+import { HistoryList, HistoryRowHead } from './HistoryList';
 import {
-  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, readMovementQuantity,
-  readUnitPrice,
+  entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, noMovementFilters,
+  readMovementQuantity, readUnitPrice,
 } from './historyRows';
 
 export interface MovementsTabProps {
@@ -25,7 +27,6 @@ export interface MovementsTabProps {
 }
 
 const typeOptions = equipmentMovementTypes.map((t) => ({ value: t.value, label: t.label }));
-const accountOptions = financeAccounts.map((a) => ({ value: a.value, label: a.label }));
 const typeChips = [
   { value: '', label: 'Tous' },
   ...equipmentMovementTypes.map((t) => ({ value: t.value, label: movementShortLabel(t.value) })),
@@ -40,12 +41,8 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   const [date, setDate] = useState(localDateText);
   const [location, setLocation] = useState('');
   const [details, setDetails] = useState('');
-  const [saving, setSaving] = useState(false);
-  const [typeFilter, setTypeFilter] = useState('');
-  const [range, setRange] = useState({ from: '', to: '' });
-
-  const shown = useMemo(() => filterMovements(movements ?? [], typeFilter, range), [movements, typeFilter, range]);
-  const paging = usePaging(shown, historyPageSize);
+  const { saving, save } = useReportedSave();
+  const { filters, changeFilters, paging } = useFilteredPaging(movements, noMovementFilters, filterMovements, historyPageSize);
   const counted = type === 'entree' || type === 'sortie';
   const entry = type === 'entree';
   const expense = entry ? entryExpense(quantity, unitPrice) : null;
@@ -64,18 +61,12 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
       if (reading.kind === 'refused') return toasts.push(reading.message, 'error');
       sentPrice = reading.value;
     }
-    setSaving(true);
-    try {
-      await api.addEquipmentMovement(
+    const call = () =>
+      api.addEquipmentMovement(
         item.id, type, sentQuantity, sentPrice, date, location.trim() || null, details.trim() || null, account,
         entry && post ? post : null,
       );
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    } finally {
-      setSaving(false);
-    }
+    if (!(await save(call))) return;
     toasts.push('Mouvement enregistré.', 'success');
     setQuantity('');
     setUnitPrice('');
@@ -85,21 +76,9 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
   }
 
   async function remove(movement: EquipmentMovement) {
-    if (!window.confirm('Annuler ce mouvement ? La quantité sera recalculée, et la dépense liée (le cas échéant) sera retirée.'))
-      return;
-    try {
-      await api.deleteEquipmentMovement(movement.id);
-    } catch (error) {
-      toasts.push(`Échec de la suppression : ${errorText(error)}`, 'error');
-      return;
-    }
-    onChanged();
+    const question = 'Annuler ce mouvement ? La quantité sera recalculée, et la dépense liée (le cas échéant) sera retirée.';
+    if (await confirmedCall(question, () => api.deleteEquipmentMovement(movement.id))) onChanged();
   }
-
-  const filterBy = (change: () => void) => {
-    change();
-    paging.setIndex(0);
-  };
 
   return (
     <div className="flex flex-col gap-4">
@@ -113,7 +92,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
         {entry && (
           <>
             <TextField label="Prix unitaire (FCFA, optionnel)" value={unitPrice} inputMode="decimal" onChange={setUnitPrice} />
-            <SelectField label="Compte débité" value={account} onChange={setAccount} options={accountOptions} />
+            <SelectField label="Compte débité" value={account} onChange={setAccount} options={financeAccounts} />
             <div className="col-span-2">
               <ExpensePostPicker itemName={item.name} value={post} onChange={setPost} />
             </div>
@@ -122,30 +101,18 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
         <TextField label="Emplacement" value={location} onChange={setLocation} placeholder="Ex : Salle 3, Magasin..." />
         <TextField label="Détails" value={details} onChange={setDetails} />
       </div>
-      {expense !== null && (
-        <p className="text-[0.8125rem] text-[var(--text-secondary)]">
-          Dépense qui sera créée : <strong className="text-[var(--text-primary)]">{formatAmount(expense)}</strong> (poste «{' '}
-          {post || item.name} »)
-        </p>
-      )}
+      {expense !== null && <ExpensePreview amount={expense} post={post || item.name} />}
       <div>
         <UiButton size="sm" onClick={() => void record()} disabled={saving}>
           Enregistrer le mouvement
         </UiButton>
       </div>
 
-      <div className="flex flex-wrap items-end gap-3 border-b border-[var(--border)] pb-3">
-        <FilterChips
-          label="Types de mouvement"
-          chips={typeChips}
-          selected={typeFilter}
-          onSelect={(value) => filterBy(() => setTypeFilter(value))}
-        />
-        <div className="ml-auto flex gap-2">
-          <TextField label="Du" type="date" value={range.from} onChange={(from) => filterBy(() => setRange((r) => ({ ...r, from })))} />
-          <TextField label="Au" type="date" value={range.to} onChange={(to) => filterBy(() => setRange((r) => ({ ...r, to })))} />
-        </div>
-      </div>
+      <HistoryFilters
+        types={{ label: 'Types de mouvement', chips: typeChips, selected: filters.type, onSelect: (type) => changeFilters({ type }) }}
+        range={filters}
+        onRange={changeFilters}
+      />
       <HistoryList
         label="Mouvements"
         all={movements}
@@ -164,10 +131,7 @@ function MovementLines({ movement: m }: { movement: EquipmentMovement }) {
   const sign = m.movement_type === 'entree' ? '+' : '\u2212';
   return (
     <>
-      <div>
-        <span className="font-medium text-[var(--text-primary)]">{movementShortLabel(m.movement_type)}</span>{' '}
-        <span className="text-[var(--text-muted)]">{m.movement_date}</span>
-      </div>
+      <HistoryRowHead title={movementShortLabel(m.movement_type)} date={m.movement_date} />
       {m.quantity !== null && (
         <div className="tabular-nums">
           {sign}

@@ -1,12 +1,10 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
 import type { StockItem, StockMovement } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
 import { installFakeHost } from '../testing/fakeHost';
+import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { category } from '../testing/records';
 import { StockHistoryDrawer } from './StockHistoryDrawer';
-
-const settle = () => act(async () => {});
 
 const item = (id: string, name: string, available = 10): StockItem => ({
   id, school_year: '2024-2025', name, unit: 'ramette', planned_consumption: 0, available_quantity: available, observations: null,
@@ -17,7 +15,6 @@ const movement = (id: string, stock_item_id: string, movement_type = 'consommati
 });
 
 const posts = [category('depense', 'Papier', 'R2'), category('depense', 'Encre', 'R2')];
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const field = (label: string) => screen.getByLabelText(label, { exact: true });
 const listed = () => screen.queryAllByRole('listitem').map((li) => li.textContent);
 
@@ -26,11 +23,7 @@ function drawer(shown: StockItem, onChanged = () => {}) {
 }
 
 describe('stockHistoryDrawer', () => {
-  beforeEach(() => toastStore.setState({ toasts: [] }));
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('another item never shows the former item\'s movements, while loading or after a failed load', async () => {
     let answerB: (list: StockMovement[]) => void = () => {};

@@ -1,22 +1,25 @@
 // The history of one stock item: records purchases (a priced one writes its expense under the
 // chosen post), consumption and adjustments, lists them with filters and cancels them.
 import { useState } from 'react';
-import { ArrowLeftRight, Trash2 } from 'lucide-react';
 import { financeAccounts } from '../finance/financeConstants';
-import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { LoadFailure } from '../shell/LoadFailure';
 import { localDateText } from '../shell/localDate';
 import type { StockItem, StockMovement } from '../shell/records';
+import { confirmedCall, reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { usePaging } from '../shell/usePaging';
-import { Drawer, FilterChips, IconButton, Pager, SelectField, TextField, UiButton } from '../shell/widgets';
+import { useFilteredPaging } from '../shell/usePaging';
+import { SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
+import { ExpensePreview } from './ExpensePreview';
+import { HistoryFilters } from './HistoryFilters';
+import { HistoryDrawer } from './HistoryDrawer';
+import { HistoryList, HistoryRowHead } from './HistoryList';
+import { historyPageSize } from './historyRows';
 import {
-  filterMovements, movementQuantityText, movementShortLabel, purchaseExpense, readMovementForm, stockMovementTypes,
-  type MovementFilters, type MovementForm,
+  filterMovements, movementQuantityText, movementShortLabel, noMovementFilters, purchaseExpense, readMovementForm,
+  stockMovementTypes, type MovementForm,
 } from './stockMovementRows';
 import { quantityWithUnit } from './stockQuantities';
 
@@ -27,10 +30,7 @@ export interface StockHistoryDrawerProps {
   onChanged: () => void; // after every recorded or cancelled movement
 }
 
-const movementsPerPage = 6;
-
 const typeOptions = stockMovementTypes.map(({ value, label }) => ({ value, label }));
-const accountOptions = financeAccounts.map(({ value, label }) => ({ value, label }));
 const filterChips = [
   { value: 'all', label: 'Tous' },
   ...stockMovementTypes.map(({ value }) => ({ value, label: movementShortLabel(value) })),
@@ -38,18 +38,13 @@ const filterChips = [
 
 export function StockHistoryDrawer({ item, accent, onClose, onChanged }: StockHistoryDrawerProps) {
   return (
-    <Drawer
-      open={item !== null}
-      onClose={onClose}
-      title={item ? `Historique — ${item.name}` : 'Historique'}
-      icon={<ArrowLeftRight size={18} />}
+    <HistoryDrawer
+      item={item}
       accent={accent}
       size="lg"
-    >
-      {/* Another item starts afresh: its own list, form, filters and post, never the former
-          item's rows (whose buttons would cancel that item's movements). */}
-      {item && <ItemHistory key={item.id} item={item} onChanged={onChanged} />}
-    </Drawer>
+      onClose={onClose}
+      body={(shown) => <ItemHistory item={shown} onChanged={onChanged} />}
+    />
   );
 }
 
@@ -60,17 +55,13 @@ const blankForm = (): MovementForm => ({
 function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => void }) {
   const movements = usePageData(() => api.listStockMovements(item.id), item.id);
   const [form, setForm] = useState(blankForm);
-  const [filters, setFilters] = useState<MovementFilters>({ type: 'all', from: '', to: '' });
-  const shown = filterMovements(movements.data ?? [], filters);
-  const paging = usePaging(shown, movementsPerPage);
+  const { filters, changeFilters, paging } = useFilteredPaging(
+    movements.data, noMovementFilters, filterMovements, historyPageSize,
+  );
   const isPurchase = form.type === 'achat';
   const expense = purchaseExpense(form);
 
   const edit = (change: Partial<MovementForm>) => setForm((was) => ({ ...was, ...change }));
-  const filterBy = (change: Partial<MovementFilters>) => {
-    setFilters((was) => ({ ...was, ...change }));
-    paging.setIndex(0);
-  };
 
   const record = async () => {
     const toasts = toastStore.getState();
@@ -80,12 +71,8 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
       return;
     }
     const m = reading.ok;
-    try {
-      await api.addStockMovement(item.id, m.type, m.quantity, m.unitPrice, m.date, m.note, m.account, m.post);
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    }
+    const call = () => api.addStockMovement(item.id, m.type, m.quantity, m.unitPrice, m.date, m.note, m.account, m.post);
+    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
     toasts.push('Mouvement enregistré.', 'success');
     edit({ quantity: '', unitPrice: '', note: '' });
     movements.reload();
@@ -93,15 +80,9 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
   };
 
   const cancel = async (movement: StockMovement) => {
-    if (!window.confirm(
-      'Annuler ce mouvement ? La quantité disponible sera recalculée, et la dépense liée (le cas échéant) sera retirée.',
-    )) return;
-    try {
-      await api.deleteStockMovement(movement.id);
-    } catch (error) {
-      toastStore.getState().push(`Échec de l'annulation : ${errorText(error)}`, 'error');
-      return;
-    }
+    const question =
+      'Annuler ce mouvement ? La quantité disponible sera recalculée, et la dépense liée (le cas échéant) sera retirée.';
+    if (!(await confirmedCall(question, () => api.deleteStockMovement(movement.id), "Échec de l'annulation"))) return;
     movements.reload();
     onChanged();
   };
@@ -132,7 +113,7 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
               label="Compte débité"
               value={form.account}
               onChange={(account) => edit({ account })}
-              options={accountOptions}
+              options={financeAccounts}
             />
           </>
         )}
@@ -144,60 +125,39 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
         <TextField label="Note (facultatif)" value={form.note} onChange={(note) => edit({ note })} />
       </div>
 
-      {expense !== null && (
-        <p className="text-[0.8125rem] text-[var(--text-secondary)]">
-          Dépense qui sera créée : <strong>{formatAmount(expense)}</strong> (poste « {form.post || item.name} »)
-        </p>
-      )}
+      {expense !== null && <ExpensePreview amount={expense} post={form.post || item.name} />}
       <div>
         <UiButton size="sm" onClick={() => void record()}>
           Enregistrer le mouvement
         </UiButton>
       </div>
 
-      <div className="flex flex-col gap-3 border-t border-[var(--border)] pt-4">
-        <FilterChips label="Type" chips={filterChips} selected={filters.type} onSelect={(type) => filterBy({ type })} />
-        <div className="grid grid-cols-2 gap-4">
-          <TextField label="Du" type="date" value={filters.from} onChange={(from) => filterBy({ from })} />
-          <TextField label="Au" type="date" value={filters.to} onChange={(to) => filterBy({ to })} />
-        </div>
-      </div>
+      <HistoryFilters
+        types={{ label: 'Type', chips: filterChips, selected: filters.type, onSelect: (type) => changeFilters({ type }) }}
+        range={filters}
+        onRange={changeFilters}
+      />
 
-      {movements.error !== null ? (
+      {movements.error !== null && (
         <LoadFailure message={`Échec du chargement de l'historique : ${movements.error}`} onRetry={movements.reload} />
-      ) : movements.data === null ? (
-        <p className="text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
-      ) : paging.rows.length === 0 ? (
-        <p className="py-6 text-center text-[0.875rem] text-[var(--text-muted)]">
-          {movements.data.length === 0 ? 'Aucun mouvement enregistré.' : 'Aucun mouvement pour ces filtres.'}
-        </p>
-      ) : (
-        <ul aria-label="Mouvements" className="flex flex-col gap-2">
-          {paging.rows.map((movement) => (
-            <li
-              key={movement.id}
-              className="flex items-start gap-3 rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[0.875rem]"
-            >
-              <div className="min-w-0 flex-1">
-                <div>
-                  <span className="font-medium text-[var(--text-primary)]">{movementShortLabel(movement.movement_type)}</span>{' '}
-                  <span className="text-[var(--text-muted)]">{movement.movement_date}</span>
-                </div>
-                <div className="text-[var(--text-secondary)]">{movementQuantityText(movement, item.unit)}</div>
-                {movement.note && <div className="text-[var(--text-muted)]">{movement.note}</div>}
-              </div>
-              <IconButton
-                icon={<Trash2 size={16} />}
-                title="Annuler ce mouvement"
-                variant="danger"
-                size="sm"
-                onClick={() => void cancel(movement)}
-              />
-            </li>
-          ))}
-        </ul>
       )}
-      <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />
+      <HistoryList
+        label="Mouvements"
+        all={movements.data}
+        loading={movements.data === null && movements.error === null}
+        paging={paging}
+        noneAtAll="Aucun mouvement enregistré."
+        noneFiltered="Aucun mouvement pour ces filtres."
+        deleteTitle="Annuler ce mouvement"
+        onDelete={(movement) => void cancel(movement)}
+        row={(movement) => (
+          <>
+            <HistoryRowHead title={movementShortLabel(movement.movement_type)} date={movement.movement_date} />
+            <div className="text-[var(--text-secondary)]">{movementQuantityText(movement, item.unit)}</div>
+            {movement.note && <div className="text-[var(--text-muted)]">{movement.note}</div>}
+          </>
+        )}
+      />
     </div>
   );
 }

@@ -3,11 +3,11 @@
 import { useState } from 'react';
 import { Archive } from 'lucide-react';
 import { api, type StockItemFields } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockItem } from '../shell/records';
+import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { Drawer, SelectField, TextField, UiButton } from '../shell/widgets';
+import { FormDrawer, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { customProductValue, isNomenclatureName, stockNomenclature } from './stockNomenclature';
 import { quantityText, quantityWithUnit } from './stockQuantities';
 
@@ -75,72 +75,55 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
     const record: StockItemFields = {
       name, unit, planned_consumption: plannedValue, available_quantity: availableValue, observations,
     };
-    try {
-      if (item) await api.updateStockItem(item.id, record);
-      else await api.addStockItem(schoolYear, record);
-    } catch (error) {
-      toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-      return;
-    }
+    const call = () => (item ? api.updateStockItem(item.id, record) : api.addStockItem(schoolYear, record));
+    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
     toasts.push(item ? 'Stock mis à jour.' : 'Article de stock ajouté.', 'success');
     onSaved();
   };
 
   return (
-    <Drawer
-      open
-      onClose={onClose}
+    <FormDrawer
       title={item ? "Modifier l'article" : 'Nouvel article de stock'}
-      icon={<Archive size={18} />}
+      icon={<Archive size={16} />}
       accent={accent}
+      saveLabel={item ? 'Enregistrer' : 'Ajouter'}
+      onClose={onClose}
+      onSave={() => void save()}
     >
-      <div className="flex flex-col gap-4">
-        <SelectField
-          label="Nomenclature"
-          placeholder="Choisir un produit consommable..."
-          value={custom ? customProductValue : name}
-          onChange={chooseProduct}
-          options={productOptions}
+      <SelectField
+        label="Nomenclature"
+        placeholder="Choisir un produit consommable..."
+        value={custom ? customProductValue : name}
+        onChange={chooseProduct}
+        options={productOptions}
+      />
+      {custom && (
+        <TextField
+          label="Nom du produit (non listé)"
+          placeholder="Ex : Rubans adhésifs spécifiques..."
+          value={name}
+          onChange={setName}
         />
-        {custom && (
-          <TextField
-            label="Nom du produit (non listé)"
-            placeholder="Ex : Rubans adhésifs spécifiques..."
-            value={name}
-            onChange={setName}
-          />
+      )}
+      <TextField
+        label="Unité (optionnel)"
+        placeholder="Ex : ramette, boîte, litre..."
+        value={unit ?? ''}
+        onChange={(text) => setUnit(text === '' ? null : text)}
+      />
+      <div className="grid grid-cols-2 items-end gap-4">
+        <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
+        {item ? (
+          <ReadOnlyField label="Disponible">{quantityWithUnit(item.available_quantity, unit)} — via l'historique</ReadOnlyField>
+        ) : (
+          <TextField label={startLabel} value={start} onChange={setStart} placeholder="0" inputMode="decimal" />
         )}
-        <TextField
-          label="Unité (optionnel)"
-          placeholder="Ex : ramette, boîte, litre..."
-          value={unit ?? ''}
-          onChange={(text) => setUnit(text === '' ? null : text)}
-        />
-        <div className="grid grid-cols-2 items-end gap-4">
-          <TextField label={plannedLabel} value={planned} onChange={setPlanned} placeholder="0" inputMode="decimal" />
-          {item ? (
-            <div className="flex flex-col gap-1 text-[0.875rem]">
-              <span className="font-medium text-[var(--text-secondary)]">Disponible</span>
-              <span className="rounded-lg border border-[var(--border)] bg-[var(--surface-0)] px-3 py-2 text-[var(--text-muted)]">
-                {quantityWithUnit(item.available_quantity, unit)} — via l'historique
-              </span>
-            </div>
-          ) : (
-            <TextField label={startLabel} value={start} onChange={setStart} placeholder="0" inputMode="decimal" />
-          )}
-        </div>
-        <TextField
-          label="Observations"
-          value={observations ?? ''}
-          onChange={(text) => setObservations(text === '' ? null : text)}
-        />
-        <div className="flex justify-end gap-2 pt-2">
-          <UiButton variant="secondary" onClick={onClose}>
-            Annuler
-          </UiButton>
-          <UiButton onClick={() => void save()}>{item ? 'Enregistrer' : 'Ajouter'}</UiButton>
-        </div>
       </div>
-    </Drawer>
+      <TextField
+        label="Observations"
+        value={observations ?? ''}
+        onChange={(text) => setObservations(text === '' ? null : text)}
+      />
+    </FormDrawer>
   );
 }

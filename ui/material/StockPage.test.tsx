@@ -1,13 +1,10 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { settingsStore } from '../settings/settingsStore';
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
 import type { StockItem } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { expectLoadFailure, pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { stockItem } from '../testing/records';
 import { StockPage } from './StockPage';
-
-const settle = () => act(async () => {});
 
 const item = (name: string, planned: number, available: number, unit: string | null = null): StockItem => ({
   ...stockItem(name, planned, available), unit,
@@ -17,7 +14,6 @@ function host(items: () => StockItem[], overrides: Record<string, FakeHandler> =
   return installFakeHost({ list_stock_items: items, list_finance_categories: () => [], ...overrides });
 }
 
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const rows = () => screen.getAllByRole('row').slice(1).map((row) => row.textContent);
 const field = (label: string) => screen.getByLabelText(label, { exact: true });
 const choose = async (label: string, option: string) => {
@@ -27,18 +23,7 @@ const choose = async (label: string, option: string) => {
 };
 
 describe('stockPage', () => {
-  beforeEach(() => {
-    act(() => {
-      settingsStore.setState({
-        settings: { establishment_name: '', current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null },
-      });
-    });
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('counts and badges shortages of the whole year, decimals without noise', async () => {
     host(() => [
@@ -70,9 +55,7 @@ describe('stockPage', () => {
     });
     render(<StockPage />);
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement des stocks : no such table: stock_items');
-    expect(screen.queryByText('Chargement...')).toBeNull();
-    expect(screen.queryByText('Aucun article de stock')).toBeNull();
+    expectLoadFailure('Échec du chargement des stocks : no such table: stock_items', 'Aucun article de stock');
     fail = false;
     fireEvent.click(screen.getByText('Réessayer'));
     await settle();

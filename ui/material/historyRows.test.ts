@@ -25,7 +25,7 @@ describe('the history filters', () => {
     ['', '2024-10-01', '2024-10-15', ['2', '3']],
     ['affectation', '2024-10-02', '', []],
   ])('type %j from %j to %j keeps %j', (type, from, to, expected) => {
-    expect(filterMovements(movements, type, { from, to }).map((m) => m.id)).toEqual(expected);
+    expect(filterMovements(movements, { type, from, to }).map((m) => m.id)).toEqual(expected);
   });
 
   it('filters maintenance by its date', () => {

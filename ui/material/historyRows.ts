@@ -1,6 +1,7 @@
-// The history drawer's pure work: movement types, the filters of both tabs, and the reading of
-// the forms' numbers, shared by the expense preview and the save so that what the preview
-// announces is what the save writes.
+// The equipment history's pure work: movement types, the filters of both tabs, and the reading
+// of the forms' numbers, shared by the expense preview and the save so that what the preview
+// announces is what the save writes. The page size, the date range and the short labels serve
+// the stock history too.
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { EquipmentMaintenance, EquipmentMovement } from '../shell/records';
 
@@ -10,26 +11,35 @@ export const equipmentMovementTypes = [
   { value: 'affectation', label: "Affectation (change l'emplacement, sans effet sur la quantité)" },
 ] as const;
 
+// Rows a page in every history list.
 export const historyPageSize = 6;
 
-// The label's text before " (", or the stored type when it is not in the list.
-export function movementShortLabel(type: string): string {
-  const label = equipmentMovementTypes.find((t) => t.value === type)?.label;
+// A type's label before " (", or the stored type when it is not among the types.
+export function shortTypeLabel(types: readonly { value: string; label: string }[], type: string): string {
+  const label = types.find((t) => t.value === type)?.label;
   return label ? label.split(' (')[0] : type;
 }
+
+export const movementShortLabel = (type: string) => shortTypeLabel(equipmentMovementTypes, type);
 
 export interface DateRange {
   from: string; // "%Y-%m-%d" or empty
   to: string;
 }
 
-const withinRange = (date: string, { from, to }: DateRange) => (!from || date >= from) && (!to || date <= to);
+export const noDateRange: DateRange = { from: '', to: '' };
 
-// `type` empty: every type.
-export function filterMovements(
-  movements: readonly EquipmentMovement[], type: string, range: DateRange,
-): EquipmentMovement[] {
-  return movements.filter((m) => (!type || m.movement_type === type) && withinRange(m.movement_date, range));
+// The dates compare as texts; an empty bound does not filter.
+export const withinRange = (date: string, { from, to }: DateRange) => (!from || date >= from) && (!to || date <= to);
+
+export interface MovementFilters extends DateRange {
+  type: string; // empty: every type
+}
+
+export const noMovementFilters: MovementFilters = { type: '', ...noDateRange };
+
+export function filterMovements(movements: readonly EquipmentMovement[], filters: MovementFilters): EquipmentMovement[] {
+  return movements.filter((m) => (!filters.type || m.movement_type === filters.type) && withinRange(m.movement_date, filters));
 }
 
 export function filterMaintenance(operations: readonly EquipmentMaintenance[], range: DateRange): EquipmentMaintenance[] {

@@ -3,6 +3,7 @@
 import { formatAmount } from '../shell/amounts';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockMovement } from '../shell/records';
+import { shortTypeLabel, withinRange, type DateRange } from './historyRows';
 import { quantityWithUnit } from './stockQuantities';
 
 export const stockMovementTypes = [
@@ -11,24 +12,17 @@ export const stockMovementTypes = [
   { value: 'ajustement', label: "Ajustement d'inventaire (correction, sans dépense)" },
 ] as const;
 
-// The label up to its first " (", or the stored text for a type outside the three.
-export function movementShortLabel(type: string): string {
-  const known = stockMovementTypes.find((t) => t.value === type);
-  return known ? known.label.split(' (')[0] : type;
-}
+export const movementShortLabel = (type: string) => shortTypeLabel(stockMovementTypes, type);
 
-export interface MovementFilters {
+export interface MovementFilters extends DateRange {
   type: string; // "all" or a type value
-  from: string; // "%Y-%m-%d" or empty
-  to: string;
 }
 
-export function filterMovements(movements: readonly StockMovement[], { type, from, to }: MovementFilters): StockMovement[] {
+export const noMovementFilters: MovementFilters = { type: 'all', from: '', to: '' };
+
+export function filterMovements(movements: readonly StockMovement[], filters: MovementFilters): StockMovement[] {
   return movements.filter(
-    (m) =>
-      (type === 'all' || m.movement_type === type) &&
-      (from === '' || m.movement_date >= from) &&
-      (to === '' || m.movement_date <= to),
+    (m) => (filters.type === 'all' || m.movement_type === filters.type) && withinRange(m.movement_date, filters),
   );
 }
 

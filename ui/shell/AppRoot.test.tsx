@@ -1,14 +1,10 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { Settings } from './records';
-import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { fireEvent, render, screen } from '@testing-library/react';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { settingsStore } from '../settings/settingsStore';
+import { emptySchoolReads, installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { pageTestFrame, settle } from '../testing/pageTest';
+import { settings } from '../testing/records';
 import { AppRoot } from './AppRoot';
-
-
-const settings = (establishment_name = ''): Settings => ({
-  establishment_name, current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null,
-});
 
 // Host operations answer like the window shell: null, and is_maximized from `maximized`.
 function host(extra: Record<string, FakeHandler> = {}, maximized = { value: false }) {
@@ -20,27 +16,15 @@ function host(extra: Record<string, FakeHandler> = {}, maximized = { value: fals
     'plugin:window|start_dragging': () => null,
     'plugin:window|internal_toggle_maximize': () => null,
     'plugin:window|close': () => null,
-    // The dashboard's and the bell's reads, of an empty school.
-    get_finance_summary: () => ({ total_recettes: 0, total_depenses: 0, solde: 0, solde_caisse: 0, solde_banque: 0 }),
-    list_equipment: () => [],
-    list_finance_categories: () => [],
-    list_transactions: () => [],
-    list_budget_lines: () => [],
-    list_stock_items: () => [],
-    list_partnerships: () => [],
+    ...emptySchoolReads, // the dashboard's and the bell's
     ...extra,
   });
 }
 
-const settle = () => act(async () => {});
-
 describe('appRoot', () => {
+  pageTestFrame();
   beforeEach(() => {
     settingsStore.setState({ settings: settings(), schoolYears: [], loading: true, error: null });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
   });
 
   it('shows "Chargement..." first, sends the reads then "frontend-ready" at once, then the shell', async () => {

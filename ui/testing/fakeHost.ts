@@ -23,6 +23,17 @@ export function installFakeHost(handlers: Record<string, FakeHandler>): SentCall
   return calls;
 }
 
+// The reads of an empty school, as the dashboard, the bell and the alerts make them.
+export const emptySchoolReads: Record<string, FakeHandler> = {
+  get_finance_summary: () => ({ total_recettes: 0, total_depenses: 0, solde: 0, solde_caisse: 0, solde_banque: 0 }),
+  list_equipment: () => [],
+  list_finance_categories: () => [],
+  list_transactions: () => [],
+  list_budget_lines: () => [],
+  list_stock_items: () => [],
+  list_partnerships: () => [],
+};
+
 // jsdom has no matchMedia; the theme module asks it when no valid theme is stored.
 export function fakeSystemTheme(dark: boolean): void {
   window.matchMedia = ((query: string) =>

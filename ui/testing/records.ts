@@ -1,9 +1,13 @@
 // Small record makers for the page's unit tests: only the fields a test names differ from a
 // plain default.
 import type {
-  BudgetLine, Equipment, FinanceCategory, Partnership, StockItem, Transaction,
+  BudgetLine, Equipment, FinanceCategory, Partnership, Settings, StockItem, Transaction,
 } from '../shell/records';
 import type { ReportInput, ReportLists } from '../reports/reportInput';
+
+export const settings = (current_school_year = '2024-2025', establishment_name = ''): Settings => ({
+  establishment_name, current_school_year, ia_label: null, ief_label: null, excel_password: null,
+});
 
 export const category = (kind: string, label: string, rubrique: string | null = null): FinanceCategory => ({
   id: `${kind}-${label}`, kind, label, rubrique,

@@ -1,14 +1,15 @@
 // First start on an empty database: the current school year is chosen, the shell is shown,
 // and every page can be visited.
+import { openShell, showPage } from '../steps.mjs';
+
 const tabs = ['Tableau de bord', 'Matériel', 'Finances', 'Budget', 'Stocks', 'Partenariats', 'Rapports', 'Paramètres'];
 
 export const journeys = [
   {
     name: 'an empty database opens on the dashboard with the school year of today',
     async run({ open, assert, waitForText, headingText, selectedYear, screenshot }) {
-      const app = await open({ now: '2025-10-15T10:00:00' });
+      const app = await openShell(open, { now: '2025-10-15T10:00:00' });
       const { page } = app;
-      await waitForText(page, 'Tableau de bord');
       assert.equal(await headingText(page), 'Tableau de bord');
       await waitForText(page, 'Nouvel établissement');
       assert.deepEqual(await selectedYear(page), { value: '2025-2026', options: ['2025-2026'] });
@@ -26,12 +27,11 @@ export const journeys = [
   },
   {
     name: 'each tab and the bell show their page in the shell',
-    async run({ open, assert, headingText, waitForText, screenshot }) {
-      const { page } = await open({ now: '2025-10-15T10:00:00' });
-      await waitForText(page, 'Tableau de bord');
+    async run({ open, assert, headingText, screenshot }) {
+      const { page } = await openShell(open, { now: '2025-10-15T10:00:00' });
       const ids = ['dashboard', 'equipment', 'finances', 'budget', 'stock', 'partnerships', 'reports', 'settings'];
       for (const [i, label] of tabs.entries()) {
-        await page.locator('nav button', { hasText: label }).click();
+        await showPage(page, label);
         assert.equal(await headingText(page), label);
         assert.equal(await page.locator('nav [aria-current="page"]').textContent(), label);
         await screenshot(page, `page-${ids[i]}`);
@@ -44,10 +44,9 @@ export const journeys = [
   },
   {
     name: 'the title bar drives the window: buttons, drag surface, double click',
-    async run({ open, assert, waitForText, waitUntil }) {
-      const app = await open();
+    async run({ open, assert, waitUntil }) {
+      const app = await openShell(open);
       const { page } = app;
-      await waitForText(page, 'Tableau de bord');
       const windowCalls = () => app.hostCalls.filter((c) => c.cmd.startsWith('plugin:window|') && !c.cmd.endsWith('is_maximized'));
 
       // Presses on the name and on the logo are not the drag surface.

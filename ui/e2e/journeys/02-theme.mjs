@@ -1,10 +1,11 @@
 // The theme: chosen from the system at first start, stored, and kept across a reload.
+import { openShell } from '../steps.mjs';
+
 export const journeys = [
   {
     name: 'the theme chosen with the toggle survives a reload, whatever the system prefers',
     async run({ open, assert, waitForText, screenshot }) {
-      const { page } = await open({ colorScheme: 'dark' });
-      await waitForText(page, 'Tableau de bord');
+      const { page } = await openShell(open, { colorScheme: 'dark' });
       const theme = () => page.evaluate(() => document.documentElement.getAttribute('data-theme'));
       const stored = () => page.evaluate(() => localStorage.getItem('tiram-theme'));
       const bodyBackground = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);

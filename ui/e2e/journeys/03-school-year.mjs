@@ -1,12 +1,13 @@
 // The header's school-year selector against the real core.
+import { openShell, showPage } from '../steps.mjs';
+
 export const journeys = [
   {
     name: 'the plus button creates and selects the next school year; the select switches back',
-    async run({ open, assert, waitForText, waitUntil, selectedYear, screenshot }) {
-      const app = await open({ now: '2025-10-15T10:00:00' });
+    async run({ open, assert, waitUntil, selectedYear, screenshot }) {
+      const app = await openShell(open, { now: '2025-10-15T10:00:00' });
       const { page } = app;
-      await waitForText(page, 'Tableau de bord');
-      await page.locator('nav button', { hasText: 'Budget' }).click();
+      await showPage(page, 'Budget');
 
       await page.getByTitle("Ajouter l'année scolaire suivante").click();
       await waitUntil('the new year', async () => (await selectedYear(page)).value === '2026-2027');

@@ -1,6 +1,7 @@
 // A command that fails in the real core reaches the user as an error notification with its
 // French prefix, and changes nothing.
 import { spawn } from 'node:child_process';
+import { openShell } from '../steps.mjs';
 
 // Another connection holds the database's write lock, so the core's write gives up after its
 // busy timeout.
@@ -18,10 +19,9 @@ async function holdWriteLock(databasePath) {
 export const journeys = [
   {
     name: 'a refused year creation shows "Échec de la création de l\'année scolaire : " and the error',
-    async run({ open, assert, waitForText, waitUntil, selectedYear, toastMessages, screenshot }) {
-      const app = await open({ now: '2025-10-15T10:00:00' });
+    async run({ open, assert, waitUntil, selectedYear, toastMessages, screenshot }) {
+      const app = await openShell(open, { now: '2025-10-15T10:00:00' });
       const { page } = app;
-      await waitForText(page, 'Tableau de bord');
       const release = await holdWriteLock(app.core.databasePath);
       try {
         await page.getByTitle("Ajouter l'année scolaire suivante").click();

@@ -1,15 +1,14 @@
 // The dashboard and the alerts on a school filled through the core's own commands: operations,
 // budget lines, equipment with a priced entry, stock items with a priced purchase, partnerships.
 // Then the same pages while the core cannot read the database.
+import { addEquipment, addOperation, addPartnership, addStockItem, hideTable, reopenPage, showPage, statValue } from '../steps.mjs';
+
 const year = '2025-2026';
 const tall = { width: 1440, height: 1750 };
 
 async function fillSchool(core) {
   const operation = (kind, category, amount, transactionDate, account) =>
-    core.call('add_transaction', {
-      schoolYear: year, kind, category, amount, transactionDate, method: 'especes', note: null, receiptNumber: null,
-      quantity: null, unitPrice: null, account, fundedByCategory: null,
-    });
+    addOperation(core, year, kind, category, amount, transactionDate, { account });
   await operation('recette', 'Subventions', 500000, '2025-10-15', 'banque');
   await operation('recette', "Frais d'inscription (3 000 à 5 000 FCFA)", 120000, '2025-11-03', 'caisse');
   await operation('depense', 'Maintenance/entretien', 65000, '2026-01-20', 'caisse');
@@ -25,11 +24,7 @@ async function fillSchool(core) {
     ['recette', 'Subventions', 400000],
   ]) await core.call('set_budget_line', { schoolYear: year, kind, category, plannedAmount });
 
-  const item = (category, name, quantity, condition) =>
-    core.call('add_equipment', {
-      category, name, quantity, location: null, condition, acquisitionDate: null, acquisitionMode: 'achat', source: null,
-      notes: null,
-    });
+  const item = (category, name, quantity, condition) => addEquipment(core, { category, name, quantity, condition });
   await item('Mobilier', 'Tables-bancs', 30, 'bon');
   await item('Mobilier', 'Tables-bancs', 5, 'a_reparer');
   await item('Équipements', 'Split', 2, 'hors_service');
@@ -41,7 +36,7 @@ async function fillSchool(core) {
   });
 
   const stock = (name, plannedConsumption, availableQuantity) =>
-    core.call('add_stock_item', { schoolYear: year, name, unit: 'boîte', plannedConsumption, availableQuantity, observations: null });
+    addStockItem(core, year, name, 'boîte', plannedConsumption, availableQuantity);
   await stock('Craie blanche', 50, 20);
   await stock('Encre', 5, 1);
   const paper = await stock('Papier A4', 10, 4);
@@ -56,13 +51,10 @@ async function fillSchool(core) {
     ['Sonatel', 'mecene'],
     ['ONG Lumière', 'autre'],
     ['Conseil départemental', 'collectivite_locale'],
-  ]) await core.call('add_partnership', { schoolYear: year, name, partnerType, interventionDomain: null, realization: null, comment: null });
+  ]) await addPartnership(core, year, name, partnerType);
 }
 
 // What the page shows, read from the document.
-const statValue = (page, label) =>
-  page.getByText(label, { exact: true }).locator('xpath=preceding-sibling::div[1]').textContent();
-
 const cardBody = (page, title) =>
   page.locator('main section').filter({ has: page.getByRole('heading', { name: title, exact: true }) }).locator('> div').last();
 
@@ -70,10 +62,7 @@ const svgLabels = (page, title) => cardBody(page, title).locator('svg text').eva
   nodes.map((n) => [...n.childNodes].filter((c) => c.nodeType === Node.TEXT_NODE).map((c) => c.textContent).join('')),
 );
 
-async function reopenDashboard(page) {
-  await page.locator('nav button', { hasText: 'Budget' }).click();
-  await page.locator('nav button', { hasText: 'Tableau de bord' }).click();
-}
+const reopenDashboard = (page) => reopenPage(page, 'Tableau de bord');
 
 const expectedAlerts = [
   '2 matériels à surveillerà réparer ou hors serviceTables-bancsSplit',
@@ -161,7 +150,7 @@ export const journeys = [
       assert.equal(await headingText(page), 'Finances');
 
       await page.getByTitle('Passer en thème sombre').click();
-      await page.locator('nav button', { hasText: 'Tableau de bord' }).click();
+      await showPage(page, 'Tableau de bord');
       await waitForText(page, '620 000 FCFA');
       await screenshot(page, 'dashboard-dark');
       await page.getByTitle('Guide de la vue Tableau de bord').click();
@@ -181,7 +170,7 @@ export const journeys = [
       await waitForText(page, 'Aucune dépense enregistrée.');
       await page.getByTitle('Aucune alerte').waitFor();
 
-      const release = await hideStockTable(app.core.databasePath);
+      const release = hideTable(app.core.databasePath, 'stock_items');
       try {
         await reopenDashboard(page);
         await waitForText(page, 'Données indisponibles.');
@@ -204,7 +193,7 @@ export const journeys = [
         assert.equal(await page.getByText('Chargement...', { exact: true }).count(), 0);
         await screenshot(page, 'alerts-load-failed');
       } finally {
-        await release();
+        release();
       }
       await page.getByText('Réessayer').first().click();
       await waitForText(page, 'Rien à signaler : matériel en bon état, stocks couverts, budget respecté, soldes positifs.');
@@ -212,11 +201,3 @@ export const journeys = [
     },
   },
 ];
-
-// Another connection moves the stock table aside: every read of it in the core fails at once
-// with SQLite's own error, until it is put back.
-async function hideStockTable(databasePath) {
-  const { execFileSync } = await import('node:child_process');
-  execFileSync('sqlite3', [databasePath, 'ALTER TABLE stock_items RENAME TO stock_items_away;']);
-  return async () => execFileSync('sqlite3', [databasePath, 'ALTER TABLE stock_items_away RENAME TO stock_items;']);
-}

@@ -1,25 +1,19 @@
 // The Budget page against the real core: the figures of a filled year, planned amounts stored
 // as the user leaves a field (and refused when they are not one number), the carry-over of
 // earlier years and its recompute, the empty state, and loads that fail.
-import { execFileSync } from 'node:child_process';
+import { addOperation, hideTable, openShell, showPage, statValue, statValues } from '../steps.mjs';
 
 const year = '2025-2026';
 const tall = { width: 1440, height: 1400 };
 
-const operation = (core, schoolYear, kind, category, amount, transactionDate, fundedByCategory = null) =>
-  core.call('add_transaction', {
-    schoolYear, kind, category, amount, transactionDate, method: 'especes', note: null, receiptNumber: null,
-    quantity: null, unitPrice: null, account: 'caisse', fundedByCategory,
-  });
-
 async function fillBudget(core) {
-  await operation(core, year, 'recette', 'Subventions', 500000, '2025-10-15');
-  await operation(core, year, 'recette', "Frais d'inscription (3 000 à 5 000 FCFA)", 120000, '2025-11-03');
-  await operation(core, year, 'depense', 'Papier', 80000, '2026-02-10');
-  await operation(core, year, 'depense', 'Papier', 15000, '2026-04-02');
-  await operation(core, year, 'depense', 'Maintenance/entretien', 65000, '2026-01-20', 'Subventions');
+  await addOperation(core, year, 'recette', 'Subventions', 500000, '2025-10-15');
+  await addOperation(core, year, 'recette', "Frais d'inscription (3 000 à 5 000 FCFA)", 120000, '2025-11-03');
+  await addOperation(core, year, 'depense', 'Papier', 80000, '2026-02-10');
+  await addOperation(core, year, 'depense', 'Papier', 15000, '2026-04-02');
+  await addOperation(core, year, 'depense', 'Maintenance/entretien', 65000, '2026-01-20', { fundedByCategory: 'Subventions' });
   // Filed under an equipment name: a post without rubrique.
-  await operation(core, year, 'depense', 'Ordinateur portable', 120000, '2026-03-05');
+  await addOperation(core, year, 'depense', 'Ordinateur portable', 120000, '2026-03-05');
   for (const [kind, category, plannedAmount] of [
     ['recette', 'Subventions', 400000],
     ['depense', 'Papier', 90000],
@@ -28,15 +22,8 @@ async function fillBudget(core) {
   ]) await core.call('set_budget_line', { schoolYear: year, kind, category, plannedAmount });
 }
 
-const statValue = (page, label) =>
-  page.getByText(label, { exact: true }).locator('xpath=preceding-sibling::div[1]').textContent();
-
-const statValues = async (page) => {
-  const values = [];
-  for (const label of ['Prévu recettes', 'Prévu dépenses', 'Solde prévisionnel', 'Exécution recettes', 'Exécution dépenses'])
-    values.push(await statValue(page, label));
-  return values;
-};
+const stats = (page) =>
+  statValues(page, ['Prévu recettes', 'Prévu dépenses', 'Solde prévisionnel', 'Exécution recettes', 'Exécution dépenses']);
 
 const plannedField = (page, category) => page.getByLabel(`Prévu — ${category}`, { exact: true });
 
@@ -49,26 +36,19 @@ const groupCodes = (page) => page.locator('section[aria-label] header > span:fir
 const plannedOf = async (core, kind, category, schoolYear = year) =>
   (await core.call('list_budget_lines', { schoolYear })).find((l) => l.kind === kind && l.category === category)?.planned_amount;
 
-async function openBudget(page) {
-  await page.locator('nav button', { hasText: 'Budget' }).click();
-}
-
-async function renameTable(databasePath, from, to) {
-  execFileSync('sqlite3', [databasePath, `ALTER TABLE ${from} RENAME TO ${to};`]);
-}
+const openBudget = (page) => showPage(page, 'Budget');
 
 export const journeys = [
   {
     name: 'a filled year shows its totals, rates, committed amounts and groups; planned amounts are stored on leaving a field',
     async run({ open, assert, waitForText, waitUntil, toastMessages, screenshot }) {
-      const app = await open({ now: '2026-06-15T10:00:00', viewport: tall });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00', viewport: tall });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await fillBudget(core);
       await openBudget(page);
       await waitForText(page, 'Prévu recettes');
 
-      assert.deepEqual(await statValues(page), ['400 000 FCFA', '160 000 FCFA', '240 000 FCFA', '155%', '175%']);
+      assert.deepEqual(await stats(page), ['400 000 FCFA', '160 000 FCFA', '240 000 FCFA', '155%', '175%']);
       assert.equal(await page.getByText('Report de l\'année précédente :').count(), 0); // no earlier year
       assert.deepEqual(await rowCells(page, 'Subventions'), ['Subventions', '', '500 000 FCFA', '125%', '65 000 FCFA', '335 000 FCFA']);
       assert.equal(await plannedField(page, 'Subventions').inputValue(), '400000');
@@ -123,11 +103,10 @@ export const journeys = [
   {
     name: 'the carry-over of the earlier year shows in the banner and the income rows, and is recomputed on request',
     async run({ open, assert, waitForText, waitUntil, toastMessages, selectedYear, screenshot }) {
-      const app = await open({ now: '2024-11-15T10:00:00', viewport: tall });
+      const app = await openShell(open, { now: '2024-11-15T10:00:00', viewport: tall });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
-      await operation(core, '2024-2025', 'recette', 'Subventions', 300000, '2024-10-20');
-      await operation(core, '2024-2025', 'depense', 'Papier', 100000, '2024-11-02');
+      await addOperation(core, '2024-2025', 'recette', 'Subventions', 300000, '2024-10-20');
+      await addOperation(core, '2024-2025', 'depense', 'Papier', 100000, '2024-11-02');
       await page.getByTitle("Ajouter l'année scolaire suivante").click();
       await waitUntil('the new year', async () => (await selectedYear(page)).value === '2025-2026');
       await openBudget(page);
@@ -141,7 +120,7 @@ export const journeys = [
       await screenshot(page, 'budget-carry-over');
 
       // An operation of the earlier year entered afterwards: the balance turns negative.
-      await operation(core, '2024-2025', 'depense', 'Chaises', 250000, '2025-03-10');
+      await addOperation(core, '2024-2025', 'depense', 'Chaises', 250000, '2025-03-10');
       await page.getByRole('button', { name: 'Recalculer le report' }).click();
       await waitForText(page, 'Report recalculé : -50 000 FCFA.');
       await waitUntil('the new carry-over', async () => /: -50 000 FCFA/.test(await banner.textContent()));
@@ -164,9 +143,8 @@ export const journeys = [
   {
     name: 'without any finance category the page shows its empty state, even with budget lines',
     async run({ open, assert, waitForText, screenshot }) {
-      const app = await open({ now: '2026-06-15T10:00:00' });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       for (const c of await core.call('list_finance_categories', { kind: null })) await core.call('delete_finance_category', { id: c.id });
       await core.call('set_budget_line', { schoolYear: year, kind: 'depense', category: 'Papier', plannedAmount: 1000 });
       await openBudget(page);
@@ -179,11 +157,10 @@ export const journeys = [
   {
     name: 'a failed load, and a failed reload after a stored amount, show the error with "Réessayer"',
     async run({ open, assert, waitForText, waitUntil, toastMessages, screenshot }) {
-      const app = await open({ now: '2026-06-15T10:00:00' });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
 
-      await renameTable(core.databasePath, 'budget_lines', 'budget_lines_away');
+      let release = hideTable(core.databasePath, 'budget_lines');
       try {
         await openBudget(page);
         await waitForText(page, 'Réessayer');
@@ -192,13 +169,13 @@ export const journeys = [
         assert.equal(await page.getByText('Prévu recettes').count(), 0);
         await screenshot(page, 'budget-load-failed');
       } finally {
-        await renameTable(core.databasePath, 'budget_lines_away', 'budget_lines');
+        release();
       }
       await page.getByText('Réessayer').click();
       await waitForText(page, 'Prévu recettes');
 
       // The amount is stored, then the reload cannot read the rubriques.
-      await renameTable(core.databasePath, 'custom_rubriques', 'custom_rubriques_away');
+      release = hideTable(core.databasePath, 'custom_rubriques');
       try {
         await plannedField(page, 'Papier').fill('12000');
         await plannedField(page, 'Papier').blur();
@@ -207,7 +184,7 @@ export const journeys = [
         assert.deepEqual((await toastMessages(page)).map((t) => t.message), ['Budget mis à jour.']);
         assert.match(await page.getByRole('alert').textContent(), /Échec du chargement du budget : no such table: custom_rubriques/);
       } finally {
-        await renameTable(core.databasePath, 'custom_rubriques_away', 'custom_rubriques');
+        release();
       }
       await page.getByText('Réessayer').click();
       await waitUntil('the stored amount', async () => (await plannedField(page, 'Papier').inputValue().catch(() => '')) === '12000');

@@ -1,6 +1,7 @@
 // The Partenariats page against the real core: the road of a partnership (add, correct, filter
 // by type and by text, delete), paging after a deletion, and loads that fail.
 import { execFileSync } from 'node:child_process';
+import { addPartnership, choose, hideTable, openShell, showPage } from '../steps.mjs';
 
 const year = '2025-2026';
 
@@ -13,32 +14,23 @@ const chipTexts = (page) => page.getByRole('group', { name: 'Types de partenaire
 
 const row = (page, name) => page.locator('main tbody tr').filter({ has: page.getByRole('cell', { name, exact: true }) });
 
-async function openPartnerships(page) {
-  await page.locator('nav button', { hasText: 'Partenariats' }).click();
-}
+const openPartnerships = (page) => showPage(page, 'Partenariats');
 
 async function fillForm(page, { name, type, domain, realization, comment }) {
   const drawer = page.getByRole('dialog');
   if (name !== undefined) await drawer.getByLabel('Nom du partenaire').fill(name);
-  if (type !== undefined) {
-    await drawer.getByLabel(/^Type/).click();
-    await drawer.getByRole('option', { name: type, exact: true }).click();
-  }
+  if (type !== undefined) await choose(drawer, 'Type', type);
   if (domain !== undefined) await drawer.getByLabel("Domaine d'intervention").fill(domain);
   if (realization !== undefined) await drawer.getByLabel('Réalisation').fill(realization);
   if (comment !== undefined) await drawer.getByLabel('Commentaire').fill(comment);
 }
 
-const addPartnership = (core, name, partnerType) =>
-  core.call('add_partnership', { schoolYear: year, name, partnerType, interventionDomain: null, realization: null, comment: null });
-
 export const journeys = [
   {
     name: 'a partnership is added, corrected, found by type and by text, and deleted',
     async run({ open, assert, waitForText, waitUntil, toastMessages, screenshot }) {
-      const app = await open({ now: '2026-06-15T10:00:00' });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await openPartnerships(page);
       await waitForText(page, 'Aucun partenariat');
       assert.deepEqual(await chipTexts(page), ['Tous (0)', 'Collectivité locale (0)', 'Mécène (0)', 'Autre (0)']);
@@ -117,10 +109,9 @@ export const journeys = [
   {
     name: 'deleting the only row of the last page lands on the last page that exists',
     async run({ open, assert, waitForText }) {
-      const app = await open({ now: '2026-06-15T10:00:00' });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
-      for (let i = 1; i <= 11; i += 1) await addPartnership(core, `Partenaire ${String(i).padStart(2, '0')}`, 'autre');
+      for (let i = 1; i <= 11; i += 1) await addPartnership(core, year, `Partenaire ${String(i).padStart(2, '0')}`, 'autre');
       await openPartnerships(page);
       await waitForText(page, 'Page 1 / 2');
       await page.getByRole('button', { name: 'Suivant', exact: true }).click();
@@ -137,12 +128,11 @@ export const journeys = [
   {
     name: 'a failed load, and a failed reload after a stored partnership, show the error with "Réessayer"',
     async run({ open, assert, waitForText, toastMessages, screenshot }) {
-      const app = await open({ now: '2026-06-15T10:00:00' });
+      const app = await openShell(open, { now: '2026-06-15T10:00:00' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
-      await addPartnership(core, 'Ancien partenaire', 'autre');
+      await addPartnership(core, year, 'Ancien partenaire', 'autre');
 
-      sql(core.databasePath, 'ALTER TABLE partnerships RENAME TO partnerships_away;');
+      const release = hideTable(core.databasePath, 'partnerships');
       try {
         await openPartnerships(page);
         await waitForText(page, 'Réessayer');
@@ -151,7 +141,7 @@ export const journeys = [
         assert.equal(await page.getByText('Aucun partenariat').count(), 0);
         await screenshot(page, 'partnerships-load-failed');
       } finally {
-        sql(core.databasePath, 'ALTER TABLE partnerships_away RENAME TO partnerships;');
+        release();
       }
       await page.getByText('Réessayer').click();
       await row(page, 'Ancien partenaire').waitFor();

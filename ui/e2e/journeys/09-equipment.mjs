@@ -1,44 +1,15 @@
 // The Matériel page and its history drawer against the real core: the register, its form, the
 // movements and maintenance with the expenses they write into the finance journal.
-import { execFileSync } from 'node:child_process';
+import { addEquipment, answerNextConfirm, choose, dropDown, hideTable, openShell, showPage } from '../steps.mjs';
 
 // The page's clock: the header shows 2026-2027 (a school year starts in October on the page).
 const now = '2026-11-20T10:00:00';
 
-async function openEquipment(page, waitForText) {
-  await page.locator('nav button', { hasText: 'Matériel' }).click();
-  await waitForText(page, 'Matériel');
-}
-
-// A drop-down's trigger is named by its caption; its label element also holds the chosen
-// option's text, which a search by label would match.
-const dropDown = (scope, caption) => scope.getByRole('button', { name: caption, exact: true });
-
-async function choose(scope, caption, option) {
-  await dropDown(scope, caption).click();
-  await scope.getByRole('option', { name: option, exact: true }).click();
-}
+const openEquipment = (page) => showPage(page, 'Matériel');
 
 // Each body row's cells, as text.
 const tableRows = (page) =>
   page.locator('main table tbody tr').evaluateAll((rows) => rows.map((row) => [...row.cells].slice(0, 7).map((c) => c.textContent)));
-
-const addItem = (core, fields) =>
-  core.call('add_equipment', {
-    category: 'Mobilier', location: null, condition: 'bon', acquisitionDate: null, acquisitionMode: 'achat', source: null,
-    notes: null, ...fields,
-  });
-
-// Answers the next confirm dialog and keeps its text.
-function answerNextConfirm(page, accept) {
-  return new Promise((resolve) =>
-    page.once('dialog', async (dialog) => {
-      const text = dialog.message();
-      await (accept ? dialog.accept() : dialog.dismiss());
-      resolve(text);
-    }),
-  );
-}
 
 async function openHistory(page, rowIndex = 0) {
   await page.getByTitle('Historique (mouvements, maintenance)').nth(rowIndex).click();
@@ -52,11 +23,10 @@ const lastToast = async (toastMessages, page) => (await toastMessages(page)).at(
 export const journeys = [
   {
     name: 'the empty register, then an item added with three states as three grouped records',
-    async run({ open, assert, waitForText, waitUntil, toastMessages, screenshot }) {
-      const app = await open({ now });
+    async run({ open, assert, waitForText, waitUntil, screenshot }) {
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
-      await openEquipment(page, waitForText);
+      await openEquipment(page);
       await waitForText(page, 'Aucun matériel enregistré');
       await waitForText(page, "Ajoutez le patrimoine, les équipements, le mobilier ou les ressources pédagogiques de l'établissement.");
       await waitForText(page, '0 élément(s)');
@@ -114,9 +84,9 @@ export const journeys = [
   {
     name: 'a correction keeps the quantity and the last maintenance date that only the history changes',
     async run({ open, assert, waitForText, waitUntil }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      const item = await addItem(core, { name: 'Photocopieur', category: 'Équipements', quantity: 1, location: 'Secrétariat' });
+      const item = await addEquipment(core, { name: 'Photocopieur', category: 'Équipements', quantity: 1, location: 'Secrétariat' });
       await core.call('add_equipment_movement', {
         equipmentId: item.id, movementType: 'entree', quantity: 2, unitPrice: null, movementDate: '2026-10-02', location: null,
         details: null, account: 'caisse', expenseCategory: null,
@@ -124,8 +94,7 @@ export const journeys = [
       await core.call('add_equipment_maintenance', {
         equipmentId: item.id, maintenanceDate: '2026-10-05', description: 'Révision', cost: null, account: 'caisse',
       });
-      await waitForText(page, 'Tableau de bord');
-      await openEquipment(page, waitForText);
+      await openEquipment(page);
       await page.getByTitle('Modifier').click();
       const form = page.getByRole('dialog');
       await waitForText(page, 'Modifier le matériel');
@@ -147,12 +116,11 @@ export const journeys = [
   {
     name: 'a priced entry files its expense under the proposed post in the school year of its date; cancelling it takes the expense back',
     async run({ open, assert, waitForText, waitUntil, toastMessages, screenshot, selectedYear }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await addItem(core, { name: 'Table-banc élève', quantity: 1 });
-      await waitForText(page, 'Tableau de bord');
+      await addEquipment(core, { name: 'Table-banc élève', quantity: 1 });
       assert.equal((await selectedYear(page)).value, '2026-2027');
-      await openEquipment(page, waitForText);
+      await openEquipment(page);
       const dialog = await openHistory(page);
       await waitForText(page, 'Historique — Table-banc élève');
       await waitForText(page, 'Aucun mouvement enregistré.');
@@ -197,11 +165,10 @@ export const journeys = [
   {
     name: 'an exit beyond the stock is refused with the core\'s text and changes nothing',
     async run({ open, assert, waitForText, toastMessages }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      const item = await addItem(core, { name: 'Chaise', quantity: 3 });
-      await waitForText(page, 'Tableau de bord');
-      await openEquipment(page, waitForText);
+      const item = await addEquipment(core, { name: 'Chaise', quantity: 3 });
+      await openEquipment(page);
       const dialog = await openHistory(page);
       const movements = dialog.getByRole('tabpanel', { name: 'Mouvements' });
       await choose(movements, 'Type', 'Sortie (diminue la quantité, sans dépense)');
@@ -220,11 +187,10 @@ export const journeys = [
   {
     name: 'maintenance with a cost writes its expense under "Maintenance/entretien" and moves the last maintenance date',
     async run({ open, assert, waitForText, waitUntil, screenshot }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      const item = await addItem(core, { name: 'Photocopieur', category: 'Équipements', quantity: 1 });
-      await waitForText(page, 'Tableau de bord');
-      await openEquipment(page, waitForText);
+      const item = await addEquipment(core, { name: 'Photocopieur', category: 'Équipements', quantity: 1 });
+      await openEquipment(page);
       const dialog = await openHistory(page);
       await dialog.getByRole('tab', { name: 'Maintenance' }).click();
       const maintenance = dialog.getByRole('tabpanel', { name: 'Maintenance' });
@@ -259,9 +225,9 @@ export const journeys = [
   {
     name: 'a deletion asks first; confirmed, the record and its linked expenses go',
     async run({ open, assert, waitForText, waitUntil, toastMessages }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      const item = await addItem(core, { name: 'Ordinateur', category: 'Matériel informatique', quantity: 2 });
+      const item = await addEquipment(core, { name: 'Ordinateur', category: 'Matériel informatique', quantity: 2 });
       await core.call('add_equipment_movement', {
         equipmentId: item.id, movementType: 'entree', quantity: 1, unitPrice: 300000, movementDate: '2026-11-02',
         location: null, details: null, account: 'caisse', expenseCategory: null,
@@ -269,12 +235,11 @@ export const journeys = [
       await core.call('add_equipment_maintenance', {
         equipmentId: item.id, maintenanceDate: '2026-11-03', description: 'Nettoyage', cost: 5000, account: 'caisse',
       });
-      const other = await addItem(core, { name: 'Chaise', quantity: 1 });
+      const other = await addEquipment(core, { name: 'Chaise', quantity: 1 });
       await core.call('add_equipment_maintenance', {
         equipmentId: other.id, maintenanceDate: '2026-11-04', description: 'Soudure', cost: 2000, account: 'caisse',
       });
-      await waitForText(page, 'Tableau de bord');
-      await openEquipment(page, waitForText);
+      await openEquipment(page);
       await waitForText(page, '2 élément(s)');
       const row = page.locator('main table tbody tr', { hasText: 'Ordinateur' });
 
@@ -299,19 +264,18 @@ export const journeys = [
   {
     name: 'a register that cannot be read says so with "Réessayer", never as an empty register',
     async run({ open, assert, waitForText }) {
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await addItem(core, { name: 'Armoire', quantity: 1 });
-      await waitForText(page, 'Tableau de bord');
-      execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE equipment RENAME TO equipment_away;']);
+      await addEquipment(core, { name: 'Armoire', quantity: 1 });
+      const release = hideTable(core.databasePath, 'equipment');
       try {
-        await openEquipment(page, waitForText);
+        await openEquipment(page);
         await waitForText(page, 'Réessayer');
         assert.match(await page.getByRole('alert').textContent(), /Échec du chargement du matériel : no such table: equipment/);
         assert.equal(await page.getByText('Aucun matériel enregistré', { exact: true }).count(), 0);
         assert.equal(await page.getByText('Chargement...', { exact: true }).count(), 0);
       } finally {
-        execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE equipment_away RENAME TO equipment;']);
+        release();
       }
       await page.getByText('Réessayer').click();
       await waitForText(page, 'Armoire');

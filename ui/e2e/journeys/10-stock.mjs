@@ -1,45 +1,31 @@
 // The Stocks page and its history drawer against the real core: the empty year, items added
 // through the nomenclature, a priced purchase filed under the proposed post in the item's own
 // school year, refused and signed movements, cancellations, and shortages with decimals.
-import { execFileSync } from 'node:child_process';
+import { addStockItem, choose, hideTable, openShell, showPage, waitForToast } from '../steps.mjs';
 
 // The page's clock: September 2025 is still the school year 2024-2025 for the page, while the
 // core files a purchase dated that day under 2025-2026 by its date rule.
 const now = '2025-09-10T10:00:00';
 const year = '2024-2025';
 
-const openStocks = (page) => page.locator('nav button', { hasText: 'Stocks' }).click();
+const openStocks = (page) => showPage(page, 'Stocks');
 const tableRows = (page) => page.locator('main table tbody tr').allTextContents();
 const statusButtons = (page) => page.getByRole('group', { name: 'Statut' }).getByRole('button').allTextContents();
 const drawer = (page) => page.getByRole('dialog');
 const historyRows = (page) => drawer(page).getByRole('list', { name: 'Mouvements' }).getByRole('listitem').allTextContents();
 const rowOf = (page, name) => page.locator('main table tbody tr', { hasText: name });
 
-// A drop-down's label holds the choice shown too, so it is found by its beginning.
-async function choose(scope, label, option) {
-  await scope.getByLabel(label).click();
-  await scope.getByRole('option', { name: option, exact: true }).click();
-}
-
-// Waits for a notification; each goes by itself after five seconds, so none is counted.
-async function toastShown(h, page, variant, message) {
-  await h.waitUntil(`the notification "${message}"`, async () =>
-    (await h.toastMessages(page)).some((t) => t.variant === variant && t.message === message));
-}
-
 const availableText = (history) => history.getByText('Disponible actuellement').textContent();
 
-const addItem = (core, name, unit, plannedConsumption, availableQuantity, observations = null) =>
-  core.call('add_stock_item', { schoolYear: year, name, unit, plannedConsumption, availableQuantity, observations });
+const addItem = (core, ...fields) => addStockItem(core, year, ...fields);
 
 export const journeys = [
   {
     name: 'an empty year, then items added through the nomenclature with the unit rule',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await openStocks(page);
       await waitForText(page, 'Aucun article de stock');
       assert.deepEqual(await statusButtons(page), ['Tous (0)', 'Manquant (0)', 'Couvert (0)']);
@@ -56,7 +42,7 @@ export const journeys = [
       await form.getByLabel('Disponible au départ').fill('4');
       await screenshot(page, 'stock-item-form-light');
       await form.getByRole('button', { name: 'Ajouter', exact: true }).click();
-      await toastShown(h, page, 'success', 'Article de stock ajouté.');
+      await waitForToast(page, 'success', 'Article de stock ajouté.');
       await waitUntil('the new row', async () => (await tableRows(page)).length === 1);
 
       // A unit typed first stays; a product outside the list is typed in its own field.
@@ -88,7 +74,7 @@ export const journeys = [
       await waitForText(page, "0 carton — via l'historique");
       await form.getByLabel('Prévision de consommation').fill('0');
       await form.getByRole('button', { name: 'Enregistrer', exact: true }).click();
-      await toastShown(h, page, 'success', 'Stock mis à jour.');
+      await waitForToast(page, 'success', 'Stock mis à jour.');
       await waitUntil('the covered item', async () => (await statusButtons(page)).join() === 'Tous (2),Manquant (1),Couvert (1)');
 
       page.once('dialog', (dialog) => {
@@ -96,7 +82,7 @@ export const journeys = [
         void dialog.accept();
       });
       await rowOf(page, 'Rubans adhésifs').getByTitle('Retirer').click();
-      await toastShown(h, page, 'info', 'Article retiré.');
+      await waitForToast(page, 'info', 'Article retiré.');
       await waitUntil('one row left', async () => (await tableRows(page)).length === 1);
       await screenshot(page, 'stock-items-light');
 
@@ -112,9 +98,8 @@ export const journeys = [
     name: 'a priced purchase under the proposed post in the item\'s year; refused, signed and cancelled movements',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await addItem(core, 'Papier rame A4', 'ramette', 10, 4);
       await openStocks(page);
       await rowOf(page, 'Papier rame A4').getByTitle('Historique (achats, consommation, ajustements)').click();
@@ -138,7 +123,7 @@ export const journeys = [
       assert.equal(await history.getByLabel('Date', { exact: true }).inputValue(), '2025-09-10');
       await screenshot(page, 'stock-purchase-light');
       await history.getByRole('button', { name: 'Enregistrer le mouvement' }).click();
-      await toastShown(h, page, 'success', 'Mouvement enregistré.');
+      await waitForToast(page, 'success', 'Mouvement enregistré.');
       await waitAvailable('10 ramette');
       assert.deepEqual(await historyRows(page), ['Achat 2025-09-106 ramette · 2 500 FCFA/unité']);
       assert.equal(await history.getByLabel('Quantité', { exact: true }).inputValue(), '');
@@ -156,7 +141,7 @@ export const journeys = [
       assert.equal(await history.getByLabel('Prix unitaire (FCFA)').count(), 0);
       await history.getByLabel('Quantité', { exact: true }).fill('12');
       await history.getByRole('button', { name: 'Enregistrer le mouvement' }).click();
-      await toastShown(h, page, 'error', "Échec de l'enregistrement : Quantité disponible insuffisante : 10 en stock, 12 demandé(s).");
+      await waitForToast(page, 'error', "Échec de l'enregistrement : Quantité disponible insuffisante : 10 en stock, 12 demandé(s).");
       assert.equal(await availableText(history), 'Disponible actuellement : 10 ramette');
       assert.equal(await history.getByLabel('Quantité', { exact: true }).inputValue(), '12');
       await history.getByLabel('Quantité', { exact: true }).fill('8');
@@ -201,7 +186,7 @@ export const journeys = [
         await history.getByRole('listitem').filter({ hasText: rowText }).getByTitle('Annuler ce mouvement').click();
       };
       await cancel('Achat');
-      await toastShown(h, page, 'error',
+      await waitForToast(page, 'error',
         "Échec de l'annulation : Impossible d'annuler ce mouvement : la quantité disponible (3.5) passerait sous zéro (résultat : -2.5).");
       assert.equal((await historyRows(page)).length, 4);
       await cancel('Consommation');
@@ -215,9 +200,8 @@ export const journeys = [
   {
     name: 'shortages with decimals agree on the page, the dashboard and the bell; a failed load offers "Réessayer"',
     async run({ open, assert, waitForText, waitUntil, screenshot }) {
-      const app = await open({ now, colorScheme: 'dark' });
+      const app = await openShell(open, { now, colorScheme: 'dark' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await addItem(core, "Eau de javel / produits d'entretien", 'litre', 3, 2.9);
       // Movements leave 0.9999999999999999 where 1 is planned: covered.
       const ink = await addItem(core, 'Encre', 'cartouche', 1, 0.7);
@@ -245,13 +229,13 @@ export const journeys = [
       await page.getByPlaceholder('Rechercher un article...').fill('bureau');
       await waitForText(page, 'Aucun résultat pour ces filtres');
 
-      await page.locator('nav button', { hasText: 'Tableau de bord' }).click();
+      await showPage(page, 'Tableau de bord');
       const stocks = page.locator('main section').filter({ has: page.getByRole('heading', { name: 'État des stocks', exact: true }) });
       await waitUntil('the stock card', async () => (await stocks.locator('li').count()) === 2);
       assert.equal((await stocks.locator('li').allTextContents()).join(' | '), 'Couverts2 (67%) | Manquants1 (33%)');
 
       // While the table cannot be read the page says so, and "Réessayer" reads it again.
-      execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE stock_items RENAME TO stock_items_away;']);
+      const release = hideTable(core.databasePath, 'stock_items');
       try {
         await openStocks(page);
         await waitForText(page, 'Réessayer');
@@ -262,7 +246,7 @@ export const journeys = [
         assert.equal(await page.getByText('Chargement...', { exact: true }).count(), 0);
         await screenshot(page, 'stock-load-failed-dark');
       } finally {
-        execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE stock_items_away RENAME TO stock_items;']);
+        release();
       }
       await page.getByRole('button', { name: 'Réessayer' }).click();
       await waitUntil('the rows again', async () => (await tableRows(page)).length === 3);

@@ -1,50 +1,20 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { settingsStore } from '../../settings/settingsStore';
-import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { emptySchoolReads, installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { expectLoadFailure, later, pageTestFrame, setSchoolYear as setYear, settle } from '../../testing/pageTest';
 import { equipment, stockItem } from '../../testing/records';
 import type { Equipment, StockItem } from '../records';
 import { AlertsPage } from './AlertsPage';
 import { alertsReloadMs } from './useAlerts';
 
-const settle = () => act(async () => {});
-
-function setYear(year: string) {
-  act(() => {
-    settingsStore.setState({
-      settings: { establishment_name: '', current_school_year: year, ia_label: null, ief_label: null, excel_password: null },
-    });
-  });
-}
-
-// The five lists of a load; each may be replaced by a test.
-function lists(overrides: Record<string, FakeHandler> = {}) {
-  return installFakeHost({
-    list_equipment: () => [],
-    list_stock_items: () => [],
-    list_finance_categories: () => [],
-    list_transactions: () => [],
-    list_budget_lines: () => [],
-    ...overrides,
-  });
-}
-
-// An answer the test releases when it wants.
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  const promise = new Promise<T>((r) => (resolve = r));
-  return { promise, resolve };
-}
+// The lists of a load; each may be replaced by a test.
+const lists = (overrides: Record<string, FakeHandler> = {}) => installFakeHost({ ...emptySchoolReads, ...overrides });
 
 const cardTexts = () => screen.queryAllByRole('button').map((b) => b.textContent).filter((t) => t !== 'Réessayer');
 
 describe('alertsPage', () => {
-  beforeEach(() => setYear('2024-2025'));
-  afterEach(() => {
-    cleanup();
-    vi.useRealTimers();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
+  afterEach(() => vi.useRealTimers());
 
   it('shows "Chargement..." until the five lists of the year arrive, then "Aucune alerte" when all is well', async () => {
     const calls = lists();
@@ -68,9 +38,7 @@ describe('alertsPage', () => {
     lists({ list_budget_lines: () => { if (failing) throw 'database is locked'; return []; } });
     render(<AlertsPage onNavigate={() => {}} />);
     await settle();
-    expect(screen.getByRole('alert').textContent).toContain('Échec du chargement des alertes : database is locked');
-    expect(screen.queryByText('Chargement...')).toBeNull();
-    expect(screen.queryByText('Aucune alerte')).toBeNull();
+    expectLoadFailure('Échec du chargement des alertes : database is locked', 'Aucune alerte');
     failing = false;
     fireEvent.click(screen.getByText('Réessayer'));
     await settle();
@@ -117,10 +85,10 @@ describe('alertsPage', () => {
   });
 
   it('keeps the former year\'s alerts until the new year answers, and drops a late answer of the former year', async () => {
-    const pending: Record<string, ReturnType<typeof deferred<StockItem[]>>> = {};
+    const pending: Record<string, ReturnType<typeof later<StockItem[]>>> = {};
     lists({
       list_stock_items: ({ schoolYear }) => {
-        pending[schoolYear as string] = deferred<StockItem[]>();
+        pending[schoolYear as string] = later<StockItem[]>();
         return pending[schoolYear as string].promise;
       },
     });
@@ -145,8 +113,8 @@ describe('alertsPage', () => {
 
   it('within one year, an older answer arriving after a newer one does not replace it', async () => {
     vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
-    const answers: ReturnType<typeof deferred<StockItem[]>>[] = [];
-    lists({ list_stock_items: () => { answers.push(deferred<StockItem[]>()); return answers.at(-1)!.promise; } });
+    const answers: ReturnType<typeof later<StockItem[]>>[] = [];
+    lists({ list_stock_items: () => { answers.push(later<StockItem[]>()); return answers.at(-1)!.promise; } });
     render(<AlertsPage onNavigate={() => {}} />);
     await act(async () => vi.advanceTimersByTime(alertsReloadMs));
     expect(answers.length).toBe(2);

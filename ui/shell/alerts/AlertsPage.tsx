@@ -3,7 +3,7 @@ import type { ReactElement } from 'react';
 import { Archive, Bell, ChevronRight, TrendingUp, Wallet, Wrench } from 'lucide-react';
 import { LoadFailure } from '../LoadFailure';
 import type { Navigate } from '../pageSwitch';
-import { Card, EmptyState } from '../widgets';
+import { Card, EmptyState, LoadingLine } from '../widgets';
 import type { Alert, AlertKind } from './alertRules';
 import { useAlerts } from './useAlerts';
 
@@ -64,9 +64,7 @@ export function AlertsPage({ onNavigate }: { onNavigate: Navigate }) {
         Tous les points de vigilance de l'établissement — cliquez un point pour ouvrir le module concerné.
       </p>
       {error !== null && <LoadFailure message={`Échec du chargement des alertes : ${error}`} onRetry={reload} />}
-      {loading && error === null && (
-        <p className="p-8 text-center text-[0.875rem] leading-5 text-[var(--text-muted)]">Chargement...</p>
-      )}
+      {loading && error === null && <LoadingLine />}
       {!loading && error === null && alerts.length === 0 && (
         <Card>
           <EmptyState

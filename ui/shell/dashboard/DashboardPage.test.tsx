@@ -1,52 +1,23 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { settingsStore } from '../../settings/settingsStore';
-import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { emptySchoolReads, installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { pageTestFrame, setSchoolYear as setYear, settle, toastList } from '../../testing/pageTest';
 import { budgetLine, category, equipment, operation, partnership, stockItem } from '../../testing/records';
 import type { FinanceSummary } from '../records';
-import { toastStore } from '../toastStore';
 import { DashboardPage } from './DashboardPage';
-
-const settle = () => act(async () => {});
-
-function setYear(year: string) {
-  act(() => {
-    settingsStore.setState({
-      settings: { establishment_name: '', current_school_year: year, ia_label: null, ief_label: null, excel_password: null },
-    });
-  });
-}
 
 const summary = (total_recettes: number, total_depenses: number, solde_caisse: number, solde_banque: number): FinanceSummary => ({
   total_recettes, total_depenses, solde: total_recettes - total_depenses, solde_caisse, solde_banque,
 });
 
-function host(overrides: Record<string, FakeHandler> = {}) {
-  return installFakeHost({
-    get_finance_summary: () => summary(0, 0, 0, 0),
-    list_equipment: () => [],
-    list_finance_categories: () => [],
-    list_transactions: () => [],
-    list_budget_lines: () => [],
-    list_stock_items: () => [],
-    list_partnerships: () => [],
-    ...overrides,
-  });
-}
+const host = (overrides: Record<string, FakeHandler> = {}) => installFakeHost({ ...emptySchoolReads, ...overrides });
 
 // A stat card's value, found by its label.
 const stat = (label: string) => screen.getByText(label, { selector: 'div' }).previousElementSibling?.textContent;
 const cardBody = (title: string) => screen.getByRole('heading', { name: title }).closest('section')!.lastElementChild as HTMLElement;
 
 describe('dashboardPage', () => {
-  beforeEach(() => {
-    setYear('2024-2025');
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-  });
+  pageTestFrame();
 
   it('reads the seven lists of the year at once and shows its figures', async () => {
     const calls = host({
@@ -106,7 +77,7 @@ describe('dashboardPage', () => {
     for (const title of ['Recettes et dépenses cumulées', 'Trésorerie cumulée', 'Dépenses par catégorie', 'État du matériel', 'Partenariats par type'])
       expect(cardBody(title).textContent).toBe('Données indisponibles.');
     expect(document.querySelector('svg.block')).toBeNull();
-    expect(toastStore.getState().toasts.map((t) => [t.variant, t.message])).toEqual([
+    expect(toastList()).toEqual([
       ['error', 'Échec du chargement du tableau de bord : database is locked'],
     ]);
     expect(screen.getByRole('alert').textContent).toContain('Échec du chargement du tableau de bord : database is locked');

@@ -1,0 +1,46 @@
+// What every page's unit test shares: the frame each test runs in, the wait for the page's
+// answers, and the notifications it raised.
+import { act, cleanup, screen } from '@testing-library/react';
+import { afterEach, beforeEach, expect, vi } from 'vitest';
+import { settingsStore } from '../settings/settingsStore';
+import { toastStore } from '../shell/toastStore';
+import { settings } from './records';
+
+// Lets the fake host's pending answers arrive and the page render them.
+export const settle = () => act(async () => {});
+
+// The notifications shown, oldest first, as [variant, message].
+export const toastList = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
+
+export function setSchoolYear(year: string) {
+  act(() => settingsStore.setState({ settings: settings(year) }));
+}
+
+// Each test of the block starts on the school year given with no notification, and ends with
+// its page unmounted, its spies restored and no fake host left behind.
+export function pageTestFrame(schoolYear = '2024-2025') {
+  beforeEach(() => {
+    setSchoolYear(schoolYear);
+    toastStore.setState({ toasts: [] });
+  });
+  afterEach(() => {
+    cleanup();
+    vi.restoreAllMocks();
+    delete window.__TIRAM_TRANSPORT__;
+  });
+}
+
+// The page says its read failed (the alert, with "Réessayer"), and shows neither
+// "Chargement..." nor the words that would pass the failure off as an empty list.
+export function expectLoadFailure(text: string, ...notShown: string[]) {
+  expect(screen.getByRole('alert').textContent).toContain(text);
+  for (const words of ['Chargement...', ...notShown]) expect(screen.queryByText(words)).toBeNull();
+}
+
+// An answer the test gives, or refuses, when it chooses.
+export function later<T>() {
+  let resolve!: (value: T) => void;
+  let reject!: (error: unknown) => void;
+  const promise = new Promise<T>((ok, fail) => ((resolve = ok), (reject = fail)));
+  return { promise, resolve, reject };
+}
