@@ -34,7 +34,9 @@ export function cellText(value: ExcelJS.CellValue): string {
 function rowCells(row: ExcelJS.Row): string[] {
   const cells: string[] = [];
   row.eachCell({ includeEmpty: false }, (cell, column) => {
-    cells[column - 1] = cellText(cell.value);
+    // The value ExcelJS gives for a formula leaves out a stored result of 0: ask for the result.
+    const value = cell.type === ExcelJS.ValueType.Formula ? { formula: cell.formula, result: cell.result } : cell.value;
+    cells[column - 1] = cellText(value as ExcelJS.CellValue);
   });
   const filled = Array.from(cells, (cell) => cell ?? '');
   while (filled.length > 0 && filled[filled.length - 1] === '') filled.pop();
