@@ -87,6 +87,14 @@ describe('analysing operation rows', () => {
     expect([row.errors, row.warnings, row.detail]).toEqual([errors, warnings, detail]);
   });
 
+  it.each([
+    ['25 000,50', 25000.5],
+    ['1\u00a0500\u202f000', 1500000],
+    ['\t2500 ', 2500],
+  ])('reads the amount %j as %d', (text, amount) => {
+    expect(parseOne(['Recette', 'Subventions', text, '2025-01-05']).value.amount).toBe(amount);
+  });
+
   it('keeps refused values out of the saved record, and "Financée par" off an income', () => {
     const refused = parseOne(['Dépense', 'Papier', 'cent', 'hier']).value;
     expect([refused.amount, refused.transaction_date]).toEqual([0, '']);
