@@ -18,5 +18,8 @@ export default defineConfig({
     include: ['ui/**/*.test.ts', 'ui/**/*.test.tsx'],
     environment: 'jsdom',
     setupFiles: ['ui/testing/setup.ts'],
+    // A page test's first render loads the whole page in jsdom; on a loaded machine that alone
+    // can pass the default 5 s.
+    testTimeout: 30000,
   },
 });

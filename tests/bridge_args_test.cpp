@@ -1,4 +1,5 @@
 // Argument reading and the bridge's texts, through the real dispatcher.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,32 @@ TEST_F(BridgeArgs, UnknownNamesAreNotFoundExactlyAsSent) {
     EXPECT_FALSE(out.found);
     EXPECT_EQ(out.error, "Command " + name + " not found");
   }
+}
+
+TEST(BridgeNesting, CallsNestedDeeperThanTheLimitAreRefusedBeforeTheyAreRead) {
+  const std::optional<std::string> refused = "invalid args: nested deeper than 64 levels";
+  const auto call = [](const std::string& args) { return R"({"cmd":"add_transaction","args":)" + args + "}"; };
+  const auto arrays = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  std::string objects;
+  for (int i = 0; i < 100000; ++i) objects += R"({"a":)";
+  objects += "1" + std::string(100000, '}');
+  struct Case {
+    std::string text;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {call(arrays(63)), std::nullopt},  // the envelope is the 64th level
+      {call(arrays(64)), refused},
+      {call(arrays(100000)), refused},
+      {call(objects), refused},
+      {call(arrays(40)) + call(arrays(40)), std::nullopt},  // levels closed are levels left
+      // Brackets inside texts are characters, escaped quotes included.
+      {call(R"({"note":")" + std::string(100, '[') + R"("})"), std::nullopt},
+      {call(R"({"note":"\"[[[\\","deep":)" + arrays(62) + "}"), std::nullopt},
+      {call(R"({"note":"\\","deep":)" + arrays(63) + "}"), refused},
+      {std::string(100, ']') + "not json", std::nullopt},  // left to the parser
+  };
+  for (const auto& c : cases) EXPECT_EQ(refuse_deep_nesting(c.text), c.expected) << c.text.substr(0, 80);
 }
 
 TEST(BridgeCatalogue, HasTheFiftyFiveCommandsWithTheirHostNeeds) {

@@ -1,5 +1,6 @@
 // The four file commands through the real dispatcher, on real files in a scratch folder.
 // They run with no database state at all: they must never need it.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,10 +73,6 @@ class FileCommands : public ::testing::Test {
   std::string read_base64(const std::string& path) { return text_of(run("read_binary_file", path)); }
   std::string at(const char* name) const { return (dir_ / name).string(); }
   static void put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-  static std::string bytes_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {})); }
 
   CommandContext context_;  // no database registered
@@ -85,7 +82,7 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, TextWrittenAsUtf8WithoutMarkReadsBackTheSame) {
   const std::string content = "Libell\xC3\xA9;Montant\r\n\xE2\x82\xAC;\xF0\x9F\x98\x80\n\"x\"\\";
   EXPECT_EQ(run("export_text_file", at("a.csv"), "content", content).json, "null");
-  EXPECT_EQ(bytes_of(at("a.csv")), content);
+  EXPECT_EQ(file_bytes(at("a.csv")), content);
   EXPECT_EQ(read(at("a.csv")), content);
 }
 
@@ -104,7 +101,7 @@ TEST_F(FileCommands, BytesRoundTripThroughBase64) {
   put(at("all.bin"), all);
   const std::string base64 = read_base64(at("all.bin"));
   EXPECT_EQ(run("export_binary_file", at("copy.bin"), "contentBase64", base64).json, "null");
-  EXPECT_EQ(bytes_of(at("copy.bin")), all);
+  EXPECT_EQ(file_bytes(at("copy.bin")), all);
 
   put(at("three.bin"), "abc");
   EXPECT_EQ(read_base64(at("three.bin")), "YWJj");
@@ -122,10 +119,10 @@ TEST_F(FileCommands, ReplacingLeavesExactlyTheNewContentAndKeepsThePermissions) 
   put(at("r.txt"), "a much longer previous content");
   fs::permissions(at("r.txt"), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(run("export_text_file", at("r.txt"), "content", "new").ok);
-  EXPECT_EQ(bytes_of(at("r.txt")), "new");
+  EXPECT_EQ(file_bytes(at("r.txt")), "new");
   EXPECT_EQ(fs::status(at("r.txt")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(run("export_binary_file", at("r.txt"), "contentBase64", "QUI=").ok);
-  EXPECT_EQ(bytes_of(at("r.txt")), "AB");
+  EXPECT_EQ(file_bytes(at("r.txt")), "AB");
   EXPECT_EQ(entries(), 1u);  // no temporary file left beside it
 }
 
@@ -134,7 +131,7 @@ TEST_F(FileCommands, WritingThroughALinkWritesItsTargetAndKeepsTheLink) {
   fs::create_symlink(at("target.txt"), at("link.txt"));
   EXPECT_TRUE(run("export_text_file", at("link.txt"), "content", "new").ok);
   EXPECT_TRUE(fs::is_symlink(at("link.txt")));
-  EXPECT_EQ(bytes_of(at("target.txt")), "new");
+  EXPECT_EQ(file_bytes(at("target.txt")), "new");
 }
 
 TEST_F(FileCommands, BadBase64TouchesNoFile) {
@@ -142,7 +139,7 @@ TEST_F(FileCommands, BadBase64TouchesNoFile) {
   EXPECT_EQ(run("export_binary_file", at("kept.pdf"), "contentBase64", "JVBE\nRi0x").error,
             "Invalid symbol 10, offset 4.");
   EXPECT_EQ(run("export_binary_file", at("kept.pdf"), "contentBase64", "JVBERi0").error, "Invalid padding");
-  EXPECT_EQ(bytes_of(at("kept.pdf")), "previous report");
+  EXPECT_EQ(file_bytes(at("kept.pdf")), "previous report");
   EXPECT_EQ(run("export_binary_file", at("absent.pdf"), "contentBase64", "J").error, "Invalid input length: 1");
   EXPECT_FALSE(fs::exists(at("absent.pdf")));
 }
@@ -157,8 +154,55 @@ TEST_F(FileCommands, FileSystemFailuresAnswerTheSystemText) {
 
   EXPECT_EQ(run("read_text_file", dir_.string()).error, "Is a directory (os error 21)");
   EXPECT_EQ(run("export_text_file", dir_.string(), "content", "x").error, "Is a directory (os error 21)");
-  EXPECT_EQ(run("export_binary_file", "/dev/full", "contentBase64", "QUJD").error,
-            "No space left on device (os error 28)");
+}
+
+TEST_F(FileCommands, OnlyRegularFilesAreReadOrWrittenAndNothingWaits) {
+  ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+  const std::string special = "Ce chemin ne désigne pas un fichier ordinaire (tube nommé, périphérique ou socket).";
+  const std::string folder = "Is a directory (os error 21)";
+  struct Case {
+    const char* command;
+    const char* content_key;  // for the writes
+    std::string path;
+    std::string error;
+  };
+  // A pipe nobody writes to or reads from would block an open or a read for ever; an endless
+  // device would fill the memory.
+  const Case cases[] = {
+      {"read_text_file", nullptr, at("pipe"), special},
+      {"read_binary_file", nullptr, at("pipe"), special},
+      {"export_text_file", "content", at("pipe"), special},
+      {"export_binary_file", "contentBase64", at("pipe"), special},
+      {"read_text_file", nullptr, "/dev/zero", special},
+      {"read_binary_file", nullptr, "/dev/urandom", special},
+      {"export_text_file", "content", "/dev/full", special},
+      {"export_binary_file", "contentBase64", "/dev/null", special},
+      {"read_binary_file", nullptr, dir_.string(), folder},
+      {"export_binary_file", "contentBase64", dir_.string(), folder},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(run(c.command, c.path, c.content_key, "QUJD").error, c.error) << c.command << " " << c.path;
+
+  // With a reader waiting on the pipe, the open succeeds: the kind of the opened file refuses it.
+  const int reader = ::open(at("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(run("export_text_file", at("pipe"), "content", "x").error, special);
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into it
+  ::close(reader);
+
+  // A link to a regular file is that file.
+  put(at("real.csv"), "a;b");
+  fs::create_symlink(at("real.csv"), at("link.csv"));
+  EXPECT_EQ(read(at("link.csv")), "a;b");
+}
+
+TEST_F(FileCommands, AFileLargerThanTheReadLimitIsRefusedUnread) {
+  const std::string too_large = "Fichier trop volumineux : la lecture est limitée à 256 Mio.";
+  std::ofstream(at("huge.csv")) << "x";
+  fs::resize_file(at("huge.csv"), (std::uintmax_t{256} << 20) + 1);  // sparse: no disk used
+  EXPECT_EQ(run("read_text_file", at("huge.csv")).error, too_large);
+  EXPECT_EQ(run("read_binary_file", at("huge.csv")).error, too_large);
 }
 
 TEST_F(FileCommands, AFolderThatMayNotBeWrittenRefusesNewFiles) {
@@ -178,7 +222,7 @@ TEST_F(FileCommands, AFolderThatMayNotBeWrittenRefusesNewFiles) {
     EXPECT_TRUE(run("export_text_file", locked + "/ours.txt", "content", "new").ok);
   }
   EXPECT_FALSE(fs::exists(locked + "/new.txt"));
-  EXPECT_EQ(bytes_of(locked + "/ours.txt"), "new");
+  EXPECT_EQ(file_bytes(locked + "/ours.txt"), "new");
 }
 
 TEST_F(FileCommands, AWriteThatFailsPartWayLeavesThePreviousFileWhole) {
@@ -194,7 +238,7 @@ TEST_F(FileCommands, AWriteThatFailsPartWayLeavesThePreviousFileWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
   std::signal(SIGXFSZ, handler);
   EXPECT_EQ(out.error, "File too large (os error 27)");
-  EXPECT_EQ(bytes_of(at("report.pdf")), "previous");
+  EXPECT_EQ(file_bytes(at("report.pdf")), "previous");
   EXPECT_EQ(entries(), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "driver_process.hpp"
 #include "support.hpp"
 
 namespace tiram::test {
@@ -71,6 +72,39 @@ TEST(HeadlessDriver, AnUnusableDataFolderEndsWith101) {
   std::stringstream err;
   err << std::ifstream(home.root() / "e.txt").rdbuf();
   EXPECT_FALSE(err.str().empty());
+}
+
+TEST(HeadlessDriver, ArgumentsNestedTooDeeplyAreRefusedAndTheDriverGoesOn) {
+  TempDataHome home;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string lines =
+      R"({"cmd":"add_transaction","args":{"amount":)" + deep + "}}\n" + R"({"cmd":"plugin:app|version"})" + "\n";
+  const auto run = run_driver(home.root().string(), lines);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"err\":\"invalid args: nested deeper than 64 levels\"}\n{\"ok\":\"1.0.0\"}\n");
+}
+
+TEST(HeadlessDriver, OneDriverPerDataFolderAndAKilledOneLeavesNoGuard) {
+  TempDataHome home;
+  const std::string rename = R"({"cmd":"set_establishment_name","args":{"name":"Second"}})";
+  const std::string read_name = R"({"cmd":"get_settings"})";
+  DriverProcess first;
+  ASSERT_TRUE(first.call(R"({"cmd":"set_establishment_name","args":{"name":"Premier"}})").starts_with("{\"ok\":"));
+
+  // A second start on the same folder writes nothing and says why, in one line.
+  const auto second = run_driver(home.root().string(), rename + "\n");
+  EXPECT_EQ(second.status, 101);
+  EXPECT_EQ(second.out, "");
+  EXPECT_EQ(second.err,
+            "tiram-cmd: le programme est déjà ouvert sur ce dossier de données (" + home.data_dir().string() + ")\n");
+  EXPECT_NE(first.call(read_name).find("\"Premier\""), std::string::npos);
+
+  // Killed, the first leaves the lock file behind but not the guard.
+  first.kill();
+  EXPECT_TRUE(std::filesystem::exists(home.data_dir() / "tiram.lock"));
+  const auto third = run_driver(home.root().string(), rename + "\n" + read_name + "\n");
+  EXPECT_EQ(third.status, 0) << third.err;
+  EXPECT_NE(third.out.find("\"Second\""), std::string::npos) << third.out;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Restores from a chosen file and from the automatic-backup folder: the data come back,
 // refused files change nothing, failures put the original data back (or say they could not).
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +11,7 @@
 
 #include "backup/auto_backup.hpp"
 #include "backup/copies.hpp"
+#include "commands/database.hpp"
 #include "commands/dates.hpp"
 #include "sql_probe.hpp"
 #include "support.hpp"
@@ -47,6 +51,47 @@ class Restore : public CoreFixture {
   std::string restore_fails(const fs::path& path) {
     return err("restore_database", json{{"backupPath", path.string()}}.dump());
   }
+
+  // Live data spread over many pages, so that damage to one page is damage to real rows.
+  void fill_live() {
+    set_name("Réel");
+    exec_sql(*state_,
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+             "INSERT INTO transactions (id, school_year, kind, category, amount, transaction_date, method, note) "
+             "SELECT 't' || i, '2024-2025', 'recette', 'Dons', i * 100, '2024-10-01', 'especes', "
+             "printf('%.200c', 'x') FROM n");
+  }
+  std::string live_rows() {
+    return value_of(*state_,
+                    "SELECT (SELECT group_concat(key || '=' || value, '|') FROM settings) || '#' || "
+                    "(SELECT COUNT(*) || ':' || TOTAL(amount) FROM transactions)");
+  }
+
+  // A manual copy, then the same bytes with one page changed: its page header overwritten,
+  // as a bad sector or an interrupted transfer would leave it.
+  fs::path damaged_copy(const fs::path& where, std::size_t page_from_end) {
+    copy_named("Réel", where);
+    std::string bytes = file_bytes(where);
+    const std::size_t page = 4096;
+    EXPECT_EQ(bytes.size() % page, 0u);
+    const std::size_t at = bytes.size() - page * page_from_end;
+    for (std::size_t i = 0; i < 12; ++i) bytes[at + i] = static_cast<char>(~bytes[at + i]);
+    std::ofstream(where, std::ios::binary | std::ios::trunc) << bytes;
+    return where;
+  }
+
+  // Looks like a copy (this system's tables, settings with a row) but the schema cannot
+  // index its "equipment": it passes the checks and fails only once opened in place.
+  static fs::path make_trap(const fs::path& path) {
+    auto other = db::Connection::open(path.string());
+    exec_sql(*other,
+             "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+             "INSERT INTO settings VALUES ('establishment_name', 'Piège');"
+             "CREATE TABLE transactions (x); CREATE TABLE finance_categories (x); CREATE TABLE equipment (x);"
+             "CREATE TABLE equipment_movements (x); CREATE TABLE equipment_maintenance (x);");
+    return path;
+  }
+  static inline const std::string kTrapError = "no such column: category";
 
   // The establishment names held by the safety copies of the restores.
   std::multiset<std::string> safety_names() {
@@ -96,7 +141,7 @@ TEST_F(Restore, RefusedFilesChangeNothing) {
       {empty_settings, kNotABackup},
       {home_->root() / "texte.db", kNotABackup},
       {home_->root() / "zero.sqlite3", kNotABackup},
-      {missing, "Fichier illisible : unable to open database file"},
+      {missing, "Fichier illisible : No such file or directory (os error 2)"},
       {live(), "Ce fichier est la base de données en service : choisissez une copie de sauvegarde."},
   };
   for (const auto& c : cases) {
@@ -115,17 +160,9 @@ TEST_F(Restore, RefusedFilesChangeNothing) {
 TEST_F(Restore, AFileTheSchemaCannotOpenIsRolledBack) {
   set_name("Réel");
   exec_sql(*state_, "INSERT INTO equipment (id, category, name) VALUES ('e1', 'Mobilier', 'Chaise')");
-  // Looks like a copy (settings with a row) but the schema cannot index its "equipment".
-  const auto trap = home_->root() / "piege.sqlite3";
-  {
-    auto other = db::Connection::open(trap.string());
-    exec_sql(*other,
-             "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-             "INSERT INTO settings VALUES ('establishment_name', 'Piège');"
-             "CREATE VIEW equipment AS SELECT 1 AS category");
-  }
+  const auto trap = make_trap(home_->root() / "piege.sqlite3");
   EXPECT_EQ(restore_fails(trap),
-            "Sauvegarde inutilisable (views may not be indexed) : les données d'origine ont été remises en place.");
+            "Sauvegarde inutilisable (" + kTrapError + ") : les données d'origine ont été remises en place.");
   EXPECT_EQ(name_now(), "Réel");
   EXPECT_EQ(value_of(*state_, "SELECT name FROM equipment"), "Chaise");
   EXPECT_EQ(value_of(*state_, "PRAGMA foreign_keys"), "1");
@@ -141,19 +178,14 @@ TEST_F(Restore, AFailedRollBackSaysSoAndTheNextRestoreRecovers) {
            "INSERT INTO transactions (id, school_year, kind, category, amount, transaction_date, method) "
            "VALUES ('t1', '2024-2025', 'depense', 'Entretien / Réparations', 10, '2024-10-01', 'especes');"
            "CREATE TRIGGER no_refile BEFORE UPDATE ON transactions BEGIN SELECT RAISE(ABORT, 'refile refusé'); END");
-  const auto trap = home_->root() / "piege.sqlite3";
-  {
-    auto other = db::Connection::open(trap.string());
-    exec_sql(*other,
-             "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-             "INSERT INTO settings VALUES ('k', 'v'); CREATE VIEW equipment AS SELECT 1 AS category");
-  }
+  const auto trap = make_trap(home_->root() / "piege.sqlite3");
   const std::string text = restore_fails(trap);
   const auto safety = backup::backup_names(folder(), "avant-restauration-");
   ASSERT_EQ(safety.size(), 1u);
-  EXPECT_EQ(text,
-            "Sauvegarde inutilisable (views may not be indexed) : la remise en place des données d'origine a échoué "
-            "(refile refusé) ; elles restent dans la copie de sécurité " + safety[0] + ".");
+  EXPECT_EQ(text, "Sauvegarde inutilisable (" + kTrapError +
+                      ") : la remise en place des données d'origine a échoué (refile refusé) ; elles restent dans la "
+                      "copie de sécurité " +
+                      safety[0] + ".");
   EXPECT_EQ(value_in_file(folder() / safety[0], kNameSql), "Réel");
 
   // The placeholder stands: commands fail, the automatic copy writes nothing.
@@ -226,6 +258,151 @@ TEST_F(Restore, AutomaticCopyNamesAreCheckedBeforeAnything) {
   for (const auto& c : cases) EXPECT_EQ(err("restore_auto_backup", json{{"fileName", c.name}}.dump()), c.error) << c.name;
   EXPECT_EQ(name_now(), "Réel");
   EXPECT_TRUE(safety_names().empty());
+}
+
+TEST_F(Restore, HostileFilesAreRefusedAndTheLiveDataStayAsTheyWere) {
+  fill_live();
+  const fs::path root = home_->root();
+  const auto damaged = damaged_copy(root / "abimee.sqlite3", 1);
+  const auto truncated = copy_named("Réel", root / "tronquee.sqlite3");
+  fs::resize_file(truncated, fs::file_size(truncated) / 2 / 4096 * 4096);
+  std::ofstream(root / "vide.sqlite3");
+  std::ofstream(root / "texte.sqlite3") << "Ceci n'est pas une base.\n";
+  const auto foreign = root / "autre.sqlite3";
+  {
+    auto other = db::Connection::open(foreign.string());
+    exec_sql(*other,
+             "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+             "INSERT INTO settings VALUES ('theme', 'sombre'); CREATE TABLE eleves (nom TEXT)");
+  }
+  fs::create_directory(root / "dossier.sqlite3");
+  ASSERT_EQ(::mkfifo((root / "tube.sqlite3").c_str(), 0600), 0);
+  fs::create_symlink(live(), root / "lien.sqlite3");
+  fs::create_hard_link(live(), root / "meme-fichier.sqlite3");
+  // A log beside the copy that cannot be taken with it: the copy alone would be a part.
+  const auto with_bad_log = copy_named("Réel", root / "journal-dossier.sqlite3");
+  fs::create_directory(root / "journal-dossier.sqlite3-wal");
+
+  const std::string damaged_text = "Sauvegarde endommagée, restauration refusée : ";
+  const std::string special =
+      "Fichier illisible : Ce chemin ne désigne pas un fichier ordinaire (tube nommé, périphérique ou socket).";
+  const std::string live_file = "Ce fichier est la base de données en service : choisissez une copie de sauvegarde.";
+  struct Case {
+    fs::path path;
+    std::string error;
+    bool prefix_only = false;  // the engine's words follow
+  };
+  const Case cases[] = {
+      {damaged, damaged_text, true},
+      {truncated, damaged_text, true},
+      {root / "vide.sqlite3", kNotABackup},
+      {root / "texte.sqlite3", kNotABackup},
+      {foreign, kNotABackup},
+      {root / "dossier.sqlite3", "Fichier illisible : Is a directory (os error 21)"},
+      {root / "tube.sqlite3", special},
+      {"/dev/zero", special},
+      {root / "lien.sqlite3", live_file},
+      {root / "meme-fichier.sqlite3", live_file},
+      {with_bad_log,
+       "Le fichier « journal-dossier.sqlite3-wal » qui accompagne cette copie est illisible (Is a directory (os "
+       "error 21)) : sans lui la copie serait incomplète, restauration refusée."},
+  };
+  const std::string rows_before = live_rows();
+  const std::string bytes_before = file_bytes(live());
+  for (const auto& c : cases) {
+    const std::string text = restore_fails(c.path);
+    if (c.prefix_only) {
+      EXPECT_TRUE(text.starts_with(c.error) && text.size() > c.error.size() && text.find('\n') == std::string::npos)
+          << c.path << ": " << text;
+    } else {
+      EXPECT_EQ(text, c.error) << c.path;
+    }
+    EXPECT_EQ(live_rows(), rows_before) << c.path;
+    EXPECT_TRUE(file_bytes(live()) == bytes_before) << c.path;
+  }
+  EXPECT_TRUE(safety_names().empty());
+  for (const auto& entry : fs::directory_iterator(home_->data_dir()))
+    EXPECT_FALSE(entry.path().filename().string().find("restore") != std::string::npos) << entry.path();
+
+  // The untouched file opens again as at any start.
+  auto reopened = open_database_file(live());
+  ASSERT_TRUE(reopened.has_value()) << reopened.error();
+  EXPECT_EQ(value_of(*reopened, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(value_of(*reopened, kNameSql), "Réel");
+}
+
+TEST_F(Restore, ACopyTakenWithItsWriteAheadLogIsRestoredWhole) {
+  fill_live();
+  const fs::path root = home_->root();
+  const auto source = copy_named("Avant le journal", root / "source.sqlite3");
+  const auto copy = root / "copie.sqlite3";
+  {
+    // Another program still has the file open in WAL mode: its last change is in the log only.
+    auto writer = db::Connection::open(source.string());
+    exec_sql(*writer,
+             "PRAGMA journal_mode = WAL;"
+             "UPDATE settings SET value = 'Dans le journal' WHERE key = 'establishment_name'");
+    ASSERT_TRUE(fs::exists(root / "source.sqlite3-wal"));
+    fs::copy_file(source, copy);
+    fs::copy_file(root / "source.sqlite3-wal", root / "copie.sqlite3-wal");
+    fs::copy_file(source, root / "sans-journal.sqlite3");
+  }
+  set_name("Réel");
+  // The file alone holds the state before the log: taking it without the log loses a change.
+  EXPECT_EQ(restore(root / "sans-journal.sqlite3"), "null");
+  EXPECT_EQ(name_now(), "Avant le journal");
+
+  const std::string copy_bytes = file_bytes(copy);
+  const std::string log_bytes = file_bytes(root / "copie.sqlite3-wal");
+  EXPECT_EQ(restore(copy), "null");
+  EXPECT_EQ(name_now(), "Dans le journal");
+  EXPECT_EQ(value_of(*state_, "PRAGMA journal_mode"), "delete");
+  EXPECT_EQ(value_of(*state_, "SELECT COUNT(*) FROM transactions"), "300");
+  for (const char* side : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(live().string() + side)) << side;
+  // The chosen files are only read.
+  EXPECT_TRUE(file_bytes(copy) == copy_bytes);
+  EXPECT_TRUE(file_bytes(root / "copie.sqlite3-wal") == log_bytes);
+}
+
+TEST_F(Restore, ACopyTakenMidWriteIsRestoredWithItsJournalRolledBack) {
+  fill_live();
+  const fs::path root = home_->root();
+  const auto source = copy_named("Avant l'écriture", root / "source.sqlite3");
+  const std::string totals = value_in_file(source, "SELECT TOTAL(amount) FROM transactions");
+  const auto copy = root / "en-cours.sqlite3";
+  {
+    // A write in progress with a small cache: changed pages already reach the file, and the
+    // journal beside it holds their old content. The copy is taken at that moment.
+    auto writer = db::Connection::open(source.string());
+    exec_sql(*writer,
+             "PRAGMA cache_size = 10; BEGIN;"
+             "UPDATE settings SET value = 'Jamais validé' WHERE key = 'establishment_name';"
+             "UPDATE transactions SET amount = amount + 1, note = note || 'y'");
+    ASSERT_TRUE(fs::exists(root / "source.sqlite3-journal"));
+    fs::copy_file(source, copy);
+    fs::copy_file(root / "source.sqlite3-journal", root / "en-cours.sqlite3-journal");
+    exec_sql(*writer, "ROLLBACK");
+  }
+  EXPECT_FALSE(file_bytes(copy) == file_bytes(source));  // the copy alone holds half a write
+
+  set_name("Réel");
+  EXPECT_EQ(restore(copy), "null");
+  EXPECT_EQ(name_now(), "Avant l'écriture");
+  EXPECT_EQ(value_of(*state_, "SELECT TOTAL(amount) FROM transactions"), totals);
+  EXPECT_EQ(value_of(*state_, "PRAGMA integrity_check"), "ok");
+  EXPECT_TRUE(fs::exists(root / "en-cours.sqlite3-journal"));  // the user's files stay as they were
+  for (const char* side : {"-wal", "-journal"}) EXPECT_FALSE(fs::exists(live().string() + side)) << side;
+}
+
+TEST_F(Restore, ADamagedAutomaticCopyIsRefusedToo) {
+  fill_live();
+  fs::create_directories(folder());
+  damaged_copy(folder() / "quotidienne-2025-03-14.sqlite3", 2);
+  const std::string bytes_before = file_bytes(live());
+  const std::string text = err("restore_auto_backup", R"({"fileName": "quotidienne-2025-03-14.sqlite3"})");
+  EXPECT_TRUE(text.starts_with("Sauvegarde endommagée, restauration refusée : ")) << text;
+  EXPECT_TRUE(file_bytes(live()) == bytes_before);
+  EXPECT_EQ(name_now(), "Réel");
 }
 
 }  // namespace

@@ -181,8 +181,8 @@ TEST_F(SchoolYears, TheEnrolledStudentsCountIsStoredAsGiven) {
       {"2024-2025", std::nullopt, R"({"school_year":"2024-2025","enrolled_students_count":0})"},
       {"2024-2025", "850", R"({"school_year":"2024-2025","enrolled_students_count":850})"},
       {"2024-2025", "-5", R"({"school_year":"2024-2025","enrolled_students_count":-5})"},
-      {"jamais créée", "9223372036854775807",
-       R"({"school_year":"jamais créée","enrolled_students_count":9223372036854775807})"},
+      {"jamais créée", "9007199254740991",
+       R"({"school_year":"jamais créée","enrolled_students_count":9007199254740991})"},
   };
   for (const auto& c : cases) {
     const std::string year = R"("schoolYear":)" + json_quote(c.year);

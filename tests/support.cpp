@@ -1,6 +1,8 @@
 #include "support.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "commands/database.hpp"
@@ -40,6 +42,11 @@ Outcome call_with(CommandContext& context, const std::string& name, const std::s
   out.json = answer->json;
   if (!answer->ok) out.error = nlohmann::json::parse(answer->json).get<std::string>();
   return out;
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void CoreFixture::SetUp() {

@@ -51,4 +51,7 @@ class CoreFixture : public ::testing::Test {
 
 Outcome call_with(CommandContext& context, const std::string& name, const std::string& args_json);
 
+// The whole content of a file ("" when it cannot be read).
+std::string file_bytes(const std::filesystem::path& path);
+
 }  // namespace tiram::test

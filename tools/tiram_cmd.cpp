@@ -3,6 +3,7 @@
 // {"ok": result} or {"err": text}, flushed at once. EOF ends it with status 0.
 //   --auto-backup   also start the automatic-backup thread
 //   --catalogue     print the command catalogue as JSON and exit
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "commands/database.hpp"
 #include "lib/allocator.hpp"
 #include "lib/bridge.hpp"
+#include "lib/data_folder_lock.hpp"
 #include "lib/grants.hpp"
 #include "lib/identity.hpp"
 #include "lib/json_writer.hpp"
@@ -76,6 +78,21 @@ int main(int argc, char** argv) {
   }
 
   AppHandle app;
+  auto data_dir = app.app_data_dir();
+  if (!data_dir) {
+    std::cerr << "tiram-cmd: dossier de données indisponible : " << data_dir.error() << "\n";
+    return 101;
+  }
+  // The same guard as the window's: one program per data folder, never two writers.
+  auto lock = lock_data_folder(*data_dir, std::chrono::milliseconds(0));
+  if (!lock) {
+    std::cerr << "tiram-cmd: dossier de données inutilisable : " << lock.error() << "\n";
+    return 101;
+  }
+  if (!*lock) {
+    std::cerr << "tiram-cmd: " << kAlreadyOpen << " (" << data_dir->string() << ")\n";
+    return 101;
+  }
   auto connection = open_database(app);
   if (!connection) {
     std::cerr << "tiram-cmd: ouverture de la base impossible : " << connection.error() << "\n";
@@ -89,18 +106,22 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     Answer answer;
-    try {
-      json call = json::parse(line);
-      if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
-        answer = error_answer("ligne invalide : un objet {\"cmd\": ..., \"args\": ...} est attendu");
-      } else {
-        json args = call.contains("args") ? call["args"] : json::object();
-        const Payload payload{&args, false};
-        route_call(context, host, kMainWindowLabel, call["cmd"].get_ref<const std::string&>(), payload,
-                   [&](Answer a) { answer = std::move(a); });
+    if (auto refused = refuse_deep_nesting(line)) {
+      answer = error_answer(*refused);
+    } else {
+      try {
+        json call = json::parse(line);
+        if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
+          answer = error_answer("ligne invalide : un objet {\"cmd\": ..., \"args\": ...} est attendu");
+        } else {
+          json args = call.contains("args") ? call["args"] : json::object();
+          const Payload payload{&args, false};
+          route_call(context, host, kMainWindowLabel, call["cmd"].get_ref<const std::string&>(), payload,
+                     [&](Answer a) { answer = std::move(a); });
+        }
+      } catch (const std::exception& e) {
+        answer = error_answer(std::string("ligne invalide : ") + e.what());
       }
-    } catch (const std::exception& e) {
-      answer = error_answer(std::string("ligne invalide : ") + e.what());
     }
     // The envelope is written around the answer, which can be megabytes long, not copied with it.
     std::cout << (answer.ok ? "{\"ok\":" : "{\"err\":") << answer.json << "}\n" << std::flush;

@@ -2,6 +2,7 @@
 // File steps that survive a crash: data synced before a rename, the folder synced after it.
 #include <filesystem>
 
+#include "commands/file_io.hpp"
 #include "lib/result.hpp"
 
 namespace tiram::backup {
@@ -13,8 +14,11 @@ Result<Null> sync_file(const std::filesystem::path& path);
 void sync_folder(const std::filesystem::path& folder);
 
 // Copies the bytes of `source` into `destination` (created or emptied) and syncs them.
-// A failure removes the partial destination.
+// Only a regular file is read (see open_regular_file). A failure removes the partial
+// destination.
 Result<Null> copy_file_synced(const std::filesystem::path& source, const std::filesystem::path& destination);
+// The same from a file already opened, read from where it stands.
+Result<Null> copy_file_synced(const FileDescriptor& source, const std::filesystem::path& destination);
 
 // Renames a complete file over `target` in one step and syncs the folder: `target` is
 // either what it was or the new file, never half of each.

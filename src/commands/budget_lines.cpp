@@ -2,6 +2,7 @@
 // comparison with the year's operations.
 #include "commands/finance.hpp"
 #include "commands/ids.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 
 namespace tiram {
@@ -16,6 +17,7 @@ Result<JsonText> list_budget_lines(DbState& state, const std::string& school_yea
 Result<BudgetLine> set_budget_line(DbState& state, const std::string& school_year, const std::string& kind,
                                    const std::string& category, double planned_amount) {
   if (planned_amount < 0) return fail("Le montant prévisionnel ne peut pas être négatif.");
+  if (auto checked = check_in_range(planned_amount, "Le montant prévisionnel"); !checked) return fail(checked.error());
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<BudgetLine> {
     // An existing line keeps its id and takes the new amount.

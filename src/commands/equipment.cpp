@@ -4,6 +4,7 @@
 #include "commands/dates.hpp"
 #include "commands/ids.hpp"
 #include "commands/material.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 
 namespace tiram {
@@ -13,6 +14,7 @@ constexpr std::string_view kSelectById = "SELECT * FROM equipment WHERE id = ?1"
 
 Result<Null> check_equipment(std::int64_t quantity, const OptText& acquisition_date) {
   if (quantity < 0) return fail("La quantité ne peut pas être négatif.");
+  if (auto checked = check_in_range(quantity, "La quantité"); !checked) return checked;
   if (acquisition_date && !acquisition_date->empty()) return validate_date(*acquisition_date, "La date d'acquisition");
   return Null{};
 }

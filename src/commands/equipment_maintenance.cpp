@@ -5,6 +5,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 
 namespace tiram {
@@ -37,6 +38,7 @@ Result<EquipmentMaintenance> add_equipment_maintenance(DbState& state, const std
                                                        const std::string& account) {
   if (auto valid = validate_date(maintenance_date, "La date de maintenance"); !valid) return fail(valid.error());
   if (cost && *cost < 0) return fail("Le coût ne peut pas être négatif.");
+  if (auto checked = check_in_range(cost, "Le coût"); !checked) return fail(checked.error());
 
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<EquipmentMaintenance> {

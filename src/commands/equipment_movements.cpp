@@ -6,6 +6,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 #include "lib/numbers.hpp"
 
@@ -40,16 +41,21 @@ Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::stri
   if (auto valid = validate_date(movement_date, "La date du mouvement"); !valid) return fail(valid.error());
   const bool counted = movement_type == "entree" || movement_type == "sortie";
   if (counted && quantity.value_or(0) <= 0) return fail("La quantité doit être supérieur à zéro.");
+  if (auto checked = check_in_range(quantity, "La quantité"); !checked) return fail(checked.error());
+  if (auto checked = check_in_range(unit_price, "Le prix unitaire"); !checked) return fail(checked.error());
 
   auto db = state.lock();
   // The checks read inside the transaction too: one lock of the file for the whole command.
   return db::transaction(*db, [&]() -> Result<EquipmentMovement> {
-    if (movement_type == "sortie") {
+    const std::int64_t change = quantity_change(movement_type, quantity);
+    if (change != 0) {
       auto stock = db::query_one_integer(*db, kSelectStock, equipment_id);
       if (!stock) return fail(stock.error());
-      if (*stock < *quantity)
+      if (movement_type == "sortie" && *stock < *quantity)
         return fail("Quantité insuffisante : " + number_text(*stock) + " en stock, " + number_text(*quantity) +
                     " demandé(s) en sortie.");
+      if (auto checked = check_moved_quantity(*stock, change, "La quantité en stock après ce mouvement"); !checked)
+        return fail(checked.error());
     }
     auto name = db::query_one_text(*db, "SELECT name FROM equipment WHERE id = ?1", equipment_id);
     if (!name) return fail(name.error());
@@ -57,6 +63,10 @@ Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::stri
     const std::string id = new_id();
     const double amount = static_cast<double>(quantity.value_or(0)) * unit_price.value_or(0);
     const OptText expense_id = movement_type == "entree" && amount > 0 ? OptText(new_id()) : std::nullopt;
+    if (expense_id) {
+      if (auto checked = check_in_range(amount, "Le montant de l'entrée (quantité × prix unitaire)"); !checked)
+        return fail(checked.error());
+    }
 
     auto inserted = db->run(
         "INSERT INTO equipment_movements (id, equipment_id, movement_type, quantity, unit_price, movement_date, "
@@ -86,7 +96,7 @@ Result<EquipmentMovement> add_equipment_movement(DbState& state, const std::stri
         auto moved = db->run("UPDATE equipment SET location = ?2 WHERE id = ?1", equipment_id, *location);
         if (!moved) return fail(moved.error());
       }
-    } else if (const std::int64_t change = quantity_change(movement_type, quantity); change != 0) {
+    } else if (change != 0) {
       auto adjusted = db->run("UPDATE equipment SET quantity = quantity + ?2 WHERE id = ?1", equipment_id, change);
       if (!adjusted) return fail(adjusted.error());
     }
@@ -107,6 +117,8 @@ Result<Null> delete_equipment_movement(DbState& state, const std::string& id) {
       if (*stock < effect)
         return fail("Impossible d'annuler ce mouvement : la quantité passerait sous zéro (" + number_text(*stock) +
                     " en stock, résultat : " + number_text(*stock - effect) + ").");
+      if (auto checked = check_moved_quantity(*stock, -effect, "La quantité en stock après l'annulation"); !checked)
+        return fail(checked.error());
       auto reversed =
           db->run("UPDATE equipment SET quantity = quantity - ?2 WHERE id = ?1", movement->equipment_id, effect);
       if (!reversed) return fail(reversed.error());

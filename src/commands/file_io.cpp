@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -18,27 +19,6 @@ std::optional<std::string> unusable_path(const std::string& path) {
   return std::nullopt;
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, for the error that a write reports only at close.
-  Result<Null> close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) return fail(os_error_text(errno));
-    return Null{};
-  }
-
- private:
-  int fd_;
-};
-
 Result<Null> write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -51,9 +31,20 @@ Result<Null> write_all(int fd, std::string_view bytes) {
   return Null{};
 }
 
+std::string kind_refusal(mode_t mode) { return S_ISDIR(mode) ? os_error_text(EISDIR) : std::string(kNotRegularFile); }
+
+// Opened without waiting (a pipe with no reader fails at once) and emptied only once the
+// descriptor is known to be a regular file.
 Result<Null> write_in_place(const std::string& path, std::string_view bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
-  if (file.get() < 0) return fail(os_error_text(errno));
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  if (file.get() < 0) {
+    if (errno == ENXIO) return fail(std::string(kNotRegularFile));  // a pipe with no reader
+    return fail(os_error_text(errno));
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return fail(os_error_text(errno));
+  if (!S_ISREG(info.st_mode)) return fail(kind_refusal(info.st_mode));
+  if (::ftruncate(file.get(), 0) != 0) return fail(os_error_text(errno));
   if (auto written = write_all(file.get(), bytes); !written) return written;
   return file.close();
 }
@@ -96,21 +87,44 @@ std::string os_error_text(int code) {
   return std::system_category().message(code) + " (os error " + std::to_string(code) + ")";
 }
 
-Result<std::string> read_whole_file(const std::string& path) {
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Result<Null> FileDescriptor::close() {
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 && errno != EINTR) return fail(os_error_text(errno));
+  return Null{};
+}
+
+Result<FileDescriptor> open_regular_file(const std::string& path) {
   if (auto refused = unusable_path(path)) return fail(*refused);
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) return fail(os_error_text(errno));
-  std::string content;
   struct stat info {};
-  if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode)) content.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(file.get(), &info) != 0) return fail(os_error_text(errno));
+  if (!S_ISREG(info.st_mode)) return fail(kind_refusal(info.st_mode));
+  return file;
+}
+
+Result<std::string> read_whole_file(const std::string& path) {
+  auto file = open_regular_file(path);
+  if (!file) return fail(file.error());
+  struct stat info {};
+  if (::fstat(file->get(), &info) != 0) return fail(os_error_text(errno));
+  if (static_cast<std::uint64_t>(info.st_size) > kLargestReadFile) return fail(std::string(kFileTooLarge));
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(file->get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail(os_error_text(errno));
     }
     if (n == 0) return content;
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() + static_cast<std::size_t>(n) > kLargestReadFile) return fail(std::string(kFileTooLarge));
     content.append(buffer, static_cast<std::size_t>(n));
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Whole files in memory for the page's exports and imports. A failure answers the system's
 // text for the error followed by " (os error N)".
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lib/result.hpp"
 
@@ -10,12 +12,42 @@ namespace tiram {
 
 std::string os_error_text(int code);
 
+// An open file, closed when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+  int get() const { return fd_; }
+  // Closes now, for the error that a write reports only at close.
+  Result<Null> close();
+
+ private:
+  int fd_;
+};
+
+// Opens an existing file for reading. Only a regular file, or a link to one, is accepted;
+// the kind is read from the opened descriptor itself, and the open never waits on a named
+// pipe. A folder answers the system's text for it ("Is a directory (os error 21)"); a pipe,
+// a device or a socket is refused with this one:
+inline constexpr std::string_view kNotRegularFile =
+    "Ce chemin ne désigne pas un fichier ordinaire (tube nommé, périphérique ou socket).";
+Result<FileDescriptor> open_regular_file(const std::string& path);
+
+// The largest file read whole into memory (256 MiB); a larger one is refused with this text.
+inline constexpr std::size_t kLargestReadFile = std::size_t{256} << 20;
+inline constexpr std::string_view kFileTooLarge = "Fichier trop volumineux : la lecture est limitée à 256 Mio.";
+
 Result<std::string> read_whole_file(const std::string& path);
 
 // Creates the file or replaces its content. A regular file of ours is replaced through a
 // temporary file in the same folder, so a failed write leaves the old content whole; any
-// other target (a link, a device, a file shared by hard links or owned by someone else, or a
-// folder where no temporary file can be made) is truncated and written in place.
+// other regular file (reached through a link, shared by hard links or owned by someone else,
+// or in a folder where no temporary file can be made) is truncated and written in place. A
+// folder, a pipe, a device or a socket is refused as above.
 Result<Null> replace_whole_file(const std::string& path, std::string_view bytes);
 
 }  // namespace tiram

@@ -1,7 +1,7 @@
 // Restoring the whole database from a chosen file or from a copy of the automatic-backup
-// folder. The current data are first saved as a safety copy, the chosen file is taken into
-// the data folder, and the live file is replaced in one rename; any failure after the
-// replacement puts the safety copy back.
+// folder. The chosen file is taken into the data folder and checked there, the current data
+// are saved as a safety copy, and the live file is replaced in one rename; any failure after
+// the replacement puts the safety copy back.
 #include <optional>
 #include <system_error>
 
@@ -10,6 +10,7 @@
 #include "backup/durable_files.hpp"
 #include "commands/database.hpp"
 #include "commands/dates.hpp"
+#include "commands/restore_candidate.hpp"
 #include "commands/store.hpp"
 
 namespace tiram {
@@ -17,20 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kNotABackup = "Ce fichier ne ressemble pas à une sauvegarde TIRAM valide.";
 constexpr std::string_view kPutBack = " : les données d'origine ont été remises en place.";
-
-// Accepted when it opens (read-only: a missing path creates nothing) and its settings table
-// holds a row, as every file this system has opened does.
-Result<Null> check_candidate(const fs::path& path) {
-  auto candidate = db::Connection::open_read_only(path.string());
-  if (!candidate) return fail("Fichier illisible : " + candidate.error());
-  auto cursor = candidate->query("SELECT 1 FROM settings LIMIT 1");
-  if (!cursor) return fail(std::string(kNotABackup));
-  auto row = cursor->next();
-  if (!row || !*row) return fail(std::string(kNotABackup));
-  return Null{};
-}
 
 void install(DbState& state, db::Connection connection) {
   auto db = state.lock();
@@ -72,27 +60,29 @@ Result<Null> roll_back(DbState& state, const fs::path& database, bool file_repla
 }  // namespace
 
 Result<Null> restore_database(const AppHandle& app, DbState& state, const std::string& backup_path) {
-  // A relative name is read from the working folder, never as an engine URI ("file:...").
+  // A relative name is read from the working folder.
   fs::path source = backup_path;
   if (!source.empty() && source.is_relative()) {
     std::error_code ec;
     source = fs::absolute(source, ec);
     if (ec) return fail("Fichier illisible : " + ec.message());
   }
-  if (auto accepted = check_candidate(source); !accepted) return accepted;
-
   auto database = database_path(app);
   if (!database) return fail(database.error());
-  if (std::error_code ec; fs::equivalent(source, *database, ec) && !ec)
-    return fail("Ce fichier est la base de données en service : choisissez une copie de sauvegarde.");
-  const std::string stamp = local_time_text(std::string(backup::kSafetyStampFormat).c_str());
+  // Taken aside and checked before anything else: a refused file changes nothing.
   const fs::path staged = staging_path(*database);
+  if (auto accepted = stage_candidate(source, *database, staged); !accepted) return accepted;
+  const std::string stamp = local_time_text(std::string(backup::kSafetyStampFormat).c_str());
 
   std::optional<fs::path> safety;
   {
     auto db = state.lock();
+    const auto cancelled = [&](std::string text) {
+      remove_staged(staged);
+      return fail(std::move(text));
+    };
     auto folder = backup::auto_backup_dir(app);
-    if (!folder) return fail(folder.error());
+    if (!folder) return cancelled(folder.error());
     // A placeholder left by a failed restore has nothing to save; copying it would only
     // push a real copy out of the five kept.
     if (backup::has_database_file(*db)) {
@@ -100,28 +90,24 @@ Result<Null> restore_database(const AppHandle& app, DbState& state, const std::s
       if (path) {
         if (auto done = backup::snapshot_database(*db, *path); !done) path = fail(done.error());
       }
-      if (!path) return fail("Copie de sécurité impossible, restauration annulée : " + path.error());
+      if (!path) return cancelled("Copie de sécurité impossible, restauration annulée : " + path.error());
       safety = *path;
+      // The chosen file is already taken aside: the pruning may remove it (the oldest copy).
+      backup::prune_backups(*folder, backup::kRestorePrefix, backup::kSafetyKept);
     }
-    // Taken before the pruning, which removes the oldest copy: possibly the chosen one.
-    if (auto done = backup::copy_file_synced(source, staged); !done)
-      return fail("Échec de la restauration (" + done.error() + ") : les données d'origine n'ont pas été modifiées.");
-    if (safety) backup::prune_backups(*folder, backup::kRestorePrefix, backup::kSafetyKept);
   }
 
   {
     auto placeholder = db::Connection::open_memory();
     if (!placeholder) {
-      std::error_code ignored;
-      fs::remove(staged, ignored);
+      remove_staged(staged);
       return fail(placeholder.error());
     }
     install(state, std::move(*placeholder));  // the live file is no longer held open
   }
 
   if (auto done = backup::rename_over(staged, *database); !done) {
-    std::error_code ignored;
-    fs::remove(staged, ignored);
+    remove_staged(staged);
     return roll_back(state, *database, false, safety, "Échec de la restauration (" + done.error() + ")");
   }
   auto reopened = open_database_file(*database);

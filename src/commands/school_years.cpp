@@ -3,6 +3,7 @@
 #include "commands/dates.hpp"
 #include "commands/finance_records.hpp"
 #include "commands/ids.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/settings.hpp"
 #include "commands/store.hpp"
 
@@ -82,6 +83,7 @@ Result<YearParameters> get_year_parameters(DbState& state, const std::string& sc
 
 Result<YearParameters> set_enrolled_students_count(DbState& state, const std::string& school_year,
                                                    std::int64_t count) {
+  if (auto checked = check_in_range(count, "L'effectif inscrit"); !checked) return fail(checked.error());
   auto db = state.lock();
   auto done = db->run(
       "INSERT INTO year_parameters (school_year, enrolled_students_count) VALUES (?1, ?2) "

@@ -2,6 +2,7 @@
 // consumption and its available quantity, which the stock movements move afterwards.
 #include "commands/ids.hpp"
 #include "commands/material.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 
 namespace tiram {
@@ -12,7 +13,8 @@ constexpr std::string_view kSelectById = "SELECT * FROM stock_items WHERE id = ?
 Result<Null> check_quantities(double planned_consumption, double available_quantity) {
   if (planned_consumption < 0) return fail("La consommation prévue ne peut pas être négatif.");
   if (available_quantity < 0) return fail("La quantité disponible ne peut pas être négatif.");
-  return Null{};
+  if (auto checked = check_in_range(planned_consumption, "La consommation prévue"); !checked) return checked;
+  return check_in_range(available_quantity, "La quantité disponible");
 }
 
 }  // namespace

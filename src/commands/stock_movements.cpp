@@ -7,6 +7,7 @@
 #include "commands/ids.hpp"
 #include "commands/linked_expense.hpp"
 #include "commands/material.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 #include "lib/numbers.hpp"
 
@@ -49,19 +50,21 @@ Result<StockMovement> add_stock_movement(DbState& state, const std::string& stoc
   } else if (quantity <= 0) {
     return fail("La quantité doit être supérieur à zéro.");
   }
+  if (auto checked = check_in_range(quantity, "La quantité"); !checked) return fail(checked.error());
+  if (auto checked = check_in_range(unit_price, "Le prix unitaire"); !checked) return fail(checked.error());
   if (auto valid = validate_date(movement_date, "La date du mouvement"); !valid) return fail(valid.error());
 
   auto db = state.lock();
   // The checks read inside the transaction too: one lock of the file for the whole command.
   return db::transaction(*db, [&]() -> Result<StockMovement> {
     const double delta = delta_of(movement_type, quantity);
-    if (delta < 0) {
-      auto available = db::query_one_real(*db, kSelectAvailable, stock_item_id);
-      if (!available) return fail(available.error());
-      if (*available + delta < 0)
-        return fail("Quantité disponible insuffisante : " + number_text(*available) + " en stock, " +
-                    number_text(-delta) + " demandé(s).");
-    }
+    auto available = db::query_one_real(*db, kSelectAvailable, stock_item_id);
+    if (!available) return fail(available.error());
+    if (*available + delta < 0)
+      return fail("Quantité disponible insuffisante : " + number_text(*available) + " en stock, " +
+                  number_text(-delta) + " demandé(s).");
+    if (auto checked = check_in_range(*available + delta, "La quantité disponible après ce mouvement"); !checked)
+      return fail(checked.error());
     auto item = db::first_row(db->query("SELECT name, school_year FROM stock_items WHERE id = ?1", stock_item_id),
                               &ItemHead::from_row);
     if (!item) return fail(item.error());
@@ -69,6 +72,10 @@ Result<StockMovement> add_stock_movement(DbState& state, const std::string& stoc
     const std::string id = new_id();
     const double amount = unit_price.value_or(0) * quantity;
     const OptText expense_id = movement_type == "achat" && amount > 0 ? OptText(new_id()) : std::nullopt;
+    if (expense_id) {
+      if (auto checked = check_in_range(amount, "Le montant de l'achat (quantité × prix unitaire)"); !checked)
+        return fail(checked.error());
+    }
 
     auto inserted = db->run(
         "INSERT INTO stock_movements (id, stock_item_id, movement_type, quantity, unit_price, movement_date, note, "
@@ -109,6 +116,8 @@ Result<Null> delete_stock_movement(DbState& state, const std::string& id) {
     if (result < 0)
       return fail("Impossible d'annuler ce mouvement : la quantité disponible (" + number_text(*available) +
                   ") passerait sous zéro (résultat : " + number_text(result) + ").");
+    if (auto checked = check_in_range(result, "La quantité disponible après l'annulation"); !checked)
+      return fail(checked.error());
     auto reversed = db->run(kApplyDelta, movement->stock_item_id, -effect);
     if (!reversed) return fail(reversed.error());
     auto removed = db->run("DELETE FROM stock_movements WHERE id = ?1", id);

@@ -5,6 +5,7 @@
 #include "commands/dates.hpp"
 #include "commands/finance.hpp"
 #include "commands/ids.hpp"
+#include "commands/number_limits.hpp"
 #include "commands/rows.hpp"
 
 namespace tiram {
@@ -12,8 +13,12 @@ namespace {
 
 constexpr std::string_view kById = "SELECT * FROM transactions WHERE id = ?1";
 
-Result<Null> check_amount_and_date(double amount, const std::string& transaction_date) {
+Result<Null> check_figures_and_date(double amount, const OptReal& quantity, const OptReal& unit_price,
+                                    const std::string& transaction_date) {
   if (amount <= 0) return fail("Le montant doit être supérieur à zéro.");
+  if (auto checked = check_in_range(amount, "Le montant"); !checked) return checked;
+  if (auto checked = check_in_range(quantity, "La quantité"); !checked) return checked;
+  if (auto checked = check_in_range(unit_price, "Le prix unitaire"); !checked) return checked;
   return validate_date(transaction_date, "La date");
 }
 
@@ -67,7 +72,8 @@ Result<Transaction> add_transaction(DbState& state, const std::string& school_ye
                                     const std::string& method, const OptText& note, const OptText& receipt_number,
                                     OptReal quantity, OptReal unit_price, const std::string& account,
                                     const OptText& funded_by_category) {
-  if (auto checked = check_amount_and_date(amount, transaction_date); !checked) return fail(checked.error());
+  if (auto checked = check_figures_and_date(amount, quantity, unit_price, transaction_date); !checked)
+    return fail(checked.error());
   auto db = state.lock();
   return db::transaction(*db, [&]() -> Result<Transaction> {
     const std::string id = new_id();
@@ -90,7 +96,8 @@ Result<Transaction> update_transaction(DbState& state, const std::string& id, co
                                        const OptText& funded_by_category) {
   // Held from before the checks, so no movement or maintenance command slips in between.
   auto db = state.lock();
-  if (auto checked = check_amount_and_date(amount, transaction_date); !checked) return fail(checked.error());
+  if (auto checked = check_figures_and_date(amount, quantity, unit_price, transaction_date); !checked)
+    return fail(checked.error());
   return db::transaction(*db, [&]() -> Result<Transaction> {
     auto stored = db::first_row(db->query(kById, id), transaction_from);
     if (!stored) {

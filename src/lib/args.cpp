@@ -135,6 +135,31 @@ std::optional<std::string> read_optional(const Payload& p, ArgKey k, std::option
 
 }  // namespace
 
+std::optional<std::string> refuse_deep_nesting(std::string_view json_text) {
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : json_text) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestNesting)
+        return "invalid args: nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> read_arg(const Payload& p, ArgKey k, std::string& out) { return read_required(p, k, out); }
 std::optional<std::string> read_arg(const Payload& p, ArgKey k, double& out) { return read_required(p, k, out); }
 std::optional<std::string> read_arg(const Payload& p, ArgKey k, std::int64_t& out) { return read_required(p, k, out); }

@@ -191,6 +191,10 @@ gboolean GtkShell::on_script_message(WebKitUserContentManager*, JSCValue* value,
   gchar* raw = jsc_value_to_string(value);
   const std::string text(raw);
   g_free(raw);
+  if (auto refused = refuse_deep_nesting(text)) {
+    answer(error_answer(*refused));
+    return TRUE;
+  }
   try {
     const json call = json::parse(text);
     if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {

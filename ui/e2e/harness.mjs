@@ -110,11 +110,13 @@ const windowOperations = new Set([
 
 // A browser context (its own local storage) with a fresh core on a fresh data folder.
 // Options: colorScheme ("light" | "dark"), now (a date text: the page's clock stands still
-// there, timers still run), viewport.
-export async function openApp(browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 } } = {}) {
+// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default).
+export async function openApp(
+  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId } = {},
+) {
   const dataHome = await mkdtemp(path.join(os.tmpdir(), 'tiram-e2e-'));
   const core = await Core.start(dataHome);
-  const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR' });
+  const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR', timezoneId });
   if (now) await context.clock.setFixedTime(new Date(now));
 
   const app = {
@@ -206,3 +208,19 @@ export async function toastMessages(page) {
 }
 
 export { assert };
+
+// Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
+// (verrouillé)") with the save dialog answering `file`, and waits for the export's notification
+// (earlier ones are closed first); resolves with it, {variant, message}. Read the file back with
+// readBack.mjs.
+export async function exportThroughButton(app, buttonTitle, file) {
+  const { page } = app;
+  while ((await page.locator('[data-variant]').count()) > 0) {
+    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
+  }
+  app.dialogAnswers.push(file);
+  await page.getByRole('button', { name: buttonTitle, exact: true }).first().click();
+  await page.locator('[data-variant]').first().waitFor({ timeout: 30_000 });
+  const [outcome] = await toastMessages(page);
+  return outcome;
+}

@@ -2,8 +2,12 @@
 // the reports and the dashboard: payment methods and accounts with their labels, copies of the
 // core's default income labels and built-in rubrique codes (in the core's order), the map from
 // an expense post to its rubrique, and the colour of a category.
+import { navItemFor } from '../shell/navigation';
 import { seriesColor } from '../shell/palette';
 import type { FinanceCategory } from '../shell/records';
+
+// The Finances page's own colour, the light one whatever the theme (exports, new income, import).
+export const financesAccent = navItemFor('finances').color;
 
 export const paymentMethods = [
   { value: 'especes', label: 'Espèces' },
@@ -11,6 +15,11 @@ export const paymentMethods = [
   { value: 'cheque', label: 'Chèque' },
   { value: 'virement', label: 'Virement' },
 ] as const;
+
+// The label of a stored method; a value outside the list (an import's, an old file's) shows as stored.
+export function paymentMethodLabel(value: string): string {
+  return paymentMethods.find((method) => method.value === value)?.label ?? value;
+}
 
 export const financeAccounts = [
   { value: 'caisse', label: 'Caisse' },

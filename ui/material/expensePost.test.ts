@@ -38,3 +38,24 @@ describe('sortExpensePosts', () => {
     expect(sorted.map((c) => c.label)).toEqual(['z', 'a', 'c', 'b']);
   });
 });
+
+describe('suggestExpensePost over the default posts', () => {
+  const defaults = [
+    post('Papier'), post('Imprimés'), post("Produits d'entretien", 'R3'), post('Maintenance/entretien', 'R3'),
+    post('Tables-bancs', 'R6'), post('Chaises', 'R6'), post('Ordinateur + imprimante', 'R8'),
+  ];
+  it.each([
+    ['Table-banc élève', 'Tables-bancs'],
+    // At most one character between "table" and "banc", and not exactly a post's name.
+    ['Tables-bancs élèves', ''],
+    ['Chaise métallique', 'Chaises'],
+    ['Imprimante laser', 'Ordinateur + imprimante'],
+    // An exact post wins over the patterns ("entretien" would give "Produits d'entretien").
+    ['Maintenance/entretien', 'Maintenance/entretien'],
+    ['Ramette papier imprimé', 'Papier'],
+    ['Imprimés administratifs', 'Imprimés'],
+    ['Registre imprimé', ''],
+  ])('%j proposes %j', (name, expected) => {
+    expect(suggestExpensePost(name, defaults)).toBe(expected);
+  });
+});

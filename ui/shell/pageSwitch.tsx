@@ -1,20 +1,25 @@
 // The one place that maps a page id to its page element. Each page takes what it needs from
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
+import { EquipmentPage } from '../material/EquipmentPage';
+import { BudgetPage } from '../finance/BudgetPage';
+import { PartnershipsPage } from '../finance/PartnershipsPage';
 import type { PageId } from './navigation';
+import { FinancesPage } from '../finance/FinancesPage';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
+import { StockPage } from '../material/StockPage';
 import { PendingPage } from './PendingPage';
 
 export type Navigate = (page: PageId) => void;
 
 const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   dashboard: (onNavigate) => <DashboardPage onNavigate={onNavigate} />,
-  equipment: () => <PendingPage />,
-  finances: () => <PendingPage />,
-  budget: () => <PendingPage />,
-  stock: () => <PendingPage />,
-  partnerships: () => <PendingPage />,
+  equipment: () => <EquipmentPage />,
+  finances: () => <FinancesPage />,
+  budget: () => <BudgetPage />,
+  stock: () => <StockPage />,
+  partnerships: () => <PartnershipsPage />,
   reports: () => <PendingPage />,
   settings: () => <PendingPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,

@@ -1,5 +1,5 @@
 // Every page unit test runs in jsdom, which has no matchMedia: the system preference is light
-// unless a test says otherwise (fakeSystemTheme).
+// unless a test says otherwise (fakeSystemTheme). Tests of the file builders run in plain node.
 import { fakeSystemTheme } from './fakeHost';
 
-fakeSystemTheme(false);
+if (typeof window !== 'undefined') fakeSystemTheme(false);

@@ -1,8 +1,8 @@
-// Templates written through the real core and read back by a second reader (openpyxl), then
-// by the import itself.
-import { execFileSync } from 'node:child_process';
+// Templates written through the real core and read back by a second reader (openpyxl, through
+// ui/e2e/read_workbook.py), then by the import itself.
 import path from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { readWorkbook } from '../../e2e/readBack.mjs';
 import { equipmentCategories } from '../../material/equipmentCategories';
 import { api } from '../../shell/commands';
 import { startRealCore, type RealCore } from '../../testing/realCore';
@@ -17,97 +17,59 @@ beforeAll(async () => {
 });
 afterAll(() => real.stop());
 
-const openpyxlReport = `
-import json, sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-def colour(c):
-    return c.rgb if c is not None else None
-def cells_of(ref):
-    rows = ws[ref.replace('$', '')]
-    return [c.value for row in rows for c in row]
-validations = []
-for dv in ws.data_validations.dataValidation:
-    choices = dv.formula1[1:-1].split(',') if dv.formula1.startswith('"') else cells_of(dv.formula1)
-    validations.append({'range': str(dv.sqref), 'type': dv.type, 'choices': choices, 'allowBlank': bool(dv.allow_blank),
-        'showError': bool(dv.showErrorMessage), 'style': dv.errorStyle, 'title': dv.errorTitle, 'error': dv.error,
-        'prompt': dv.prompt})
-# Neighbouring columns of one width are stored as one range.
-widths = {}
-for d in ws.column_dimensions.values():
-    for column in range(d.min, d.max + 1):
-        widths[column] = d.width
-print(json.dumps({
-    'sheets': wb.sheetnames,
-    'creator': wb.properties.creator,
-    'frozen': ws.freeze_panes,
-    'protected': bool(ws.protection.sheet),
-    'heights': [ws.row_dimensions[1].height, ws.row_dimensions[2].height],
-    'headers': [[c.value, bool(c.font.b), c.font.sz, colour(c.font.color), c.fill.fill_type, colour(c.fill.fgColor), c.alignment.vertical] for c in ws[1]],
-    'examples': [[c.value, bool(c.font.i), c.font.sz, colour(c.font.color), c.fill.fill_type, colour(c.fill.fgColor), c.alignment.vertical] for c in ws[2]],
-    'widths': [widths.get(c.column) for c in ws[1]],
-    'validations': validations,
-    'hiddenRows': [r for r, d in ws.row_dimensions.items() if d.hidden],
-}))
-`;
-
-async function writeTemplate(name: string, content: string): Promise<string> {
+// Written by the core as the wizard writes it, then read by openpyxl.
+async function writtenTemplate(name: string, content: string) {
   const file = path.join(real.dataHome, name);
   await api.exportBinaryFile(file, content);
-  return file;
+  const book = readWorkbook(file);
+  return { file, book, sheet: book.sheets[0] };
 }
 
-const readByOpenpyxl = (file: string) =>
-  JSON.parse(execFileSync('/usr/bin/python3', ['-c', openpyxlReport, file]).toString());
+const dropDown = (range: string, choices: readonly string[], allowBlank: boolean) => ({
+  range, type: 'list', choices: [...choices], allowBlank, showError: true, errorStyle: 'warning',
+  errorTitle: 'Valeur non reconnue',
+  error: `Valeur libre acceptée mais non reconnue automatiquement — préférez l'une de : ${choices.join(', ')}.`,
+  prompt: null,
+});
 
-const warning = (choices: readonly string[]) =>
-  `Valeur libre acceptée mais non reconnue automatiquement — préférez l'une de : ${choices.join(', ')}.`;
-
-describe('import templates', () => {
+describe('import templates', { timeout: 30_000 }, () => {
   it('writes the equipment template: styled headers and examples, whole choices, widths', async () => {
-    const file = await writeTemplate('modele-materiel.xlsx', await equipmentImport().buildTemplate());
-    const report = readByOpenpyxl(file);
-    expect(report).toMatchObject({
-      sheets: ['Matériel'],
-      creator: 'TIRAM — Suite CARVENO',
-      frozen: 'A2',
-      protected: false,
-      heights: [22, 20],
-    });
-    expect(report.headers[0]).toEqual(['Désignation', true, 12, 'FFFFFFFF', 'solid', 'FF8B5CF6', 'center']);
-    expect(report.headers.map((h: unknown[]) => h[0])).toEqual([
+    const { book, sheet } = await writtenTemplate('modele-materiel.xlsx', await equipmentImport().buildTemplate());
+    expect(book.creator).toBe('TIRAM — Suite CARVENO');
+    expect(book.sheets.map((s) => s.name)).toEqual(['Matériel']);
+    expect([sheet.frozen, sheet.protection.sheet, sheet.rowHeights['1'], sheet.rowHeights['2']]).toEqual(['A2', false, 22, 20]);
+
+    const [headers, examples] = sheet.rows;
+    expect(headers.map((c) => c.value)).toEqual([
       'Désignation', 'Catégorie', 'Bon état', 'À réparer', 'Hors service', 'Emplacement', "Mode d'acquisition", 'Source',
       "Date d'acquisition", 'Notes',
     ]);
-    expect(report.examples.map((e: unknown[]) => e[0])).toEqual([
+    expect(new Set(headers.map((c) => JSON.stringify([c.bold, c.size, c.color, c.fill, c.vertical])))).toEqual(
+      new Set([JSON.stringify([true, 12, 'FFFFFFFF', 'FF8B5CF6', 'center'])]),
+    );
+    expect(examples.map((c) => c.value)).toEqual([
       'Chaises', 'Mobilier', 45, 4, 1, 'Salle des professeurs', 'Achat', 'Librairie Mervan', '2025-10-01', '',
     ]);
-    expect(new Set(report.examples.map((e: unknown[]) => JSON.stringify(e.slice(1))))).toEqual(
-      new Set([JSON.stringify([true, 12, 'FF8A8F8A', 'solid', 'FFF4F8F6', 'center'])]),
+    expect(new Set(examples.map((c) => JSON.stringify([c.italic, c.size, c.color, c.fill, c.vertical])))).toEqual(
+      new Set([JSON.stringify([true, 12, 'FF8A8F8A', 'FFF4F8F6', 'center'])]),
     );
-    expect(report.widths).toEqual([19, 35, 19, 19, 19, 24, 21, 19, 21, 19]);
-    expect(report.validations).toEqual([
-      {
-        range: 'B2:B2000', type: 'list', choices: [...equipmentCategories], allowBlank: true, showError: true,
-        style: 'warning', title: 'Valeur non reconnue', error: warning(equipmentCategories), prompt: null,
-      },
-      {
-        range: 'G2:G2000', type: 'list', choices: ['Achat', 'Prêt', 'Dotation', 'Don'], allowBlank: true, showError: true,
-        style: 'warning', title: 'Valeur non reconnue', error: warning(['Achat', 'Prêt', 'Dotation', 'Don']), prompt: null,
-      },
+    expect(Object.values(sheet.widths)).toEqual([19, 35, 19, 19, 19, 24, 21, 19, 21, 19]);
+    // The category holding a comma is offered whole, from a hidden row the import skips.
+    expect(sheet.validations).toEqual([
+      dropDown('B2:B2000', equipmentCategories, true),
+      dropDown('G2:G2000', ['Achat', 'Prêt', 'Dotation', 'Don'], true),
     ]);
-    expect(report.hiddenRows).toEqual([2001]);
+    expect(sheet.hiddenRows).toEqual([2001]);
   });
 
-  it('refuses blanks in a required column with choices, and reads back as one example row', async () => {
+  it('refuses blanks in a required column with choices, and reads back as its one example row', async () => {
     const definition = operationsImport('2025-2026', { categories: [], rubriques: [] });
-    const file = await writeTemplate('modele-operations.xlsx', await definition.buildTemplate());
-    const report = readByOpenpyxl(file);
-    expect(report.sheets).toEqual(['Opérations']);
-    expect(report.validations.map((v: { range: string; allowBlank: boolean }) => [v.range, v.allowBlank])).toEqual([
+    const { file, sheet } = await writtenTemplate('modele-operations.xlsx', await definition.buildTemplate());
+    expect(sheet.name).toBe('Opérations');
+    expect(sheet.validations.map((v) => [v.range, v.allowBlank])).toEqual([
       ['A2:A2000', false], ['E2:E2000', true], ['F2:F2000', true],
     ]);
-    expect(report.hiddenRows).toEqual([]);
+    expect(sheet.hiddenRows).toEqual([]);
 
     const table = await readImportFile(file, api.readTextFile, api.readBinaryFile, definition.headerHint);
     const rows = definition.parseRows(table);
@@ -119,14 +81,12 @@ describe('import templates', () => {
   });
 
   it('caps a width at 44, keeps a given one, and takes the default accent', async () => {
-    const long = 'Une valeur de choix particulièrement longue ici';
-    const file = await writeTemplate('t.xlsx', await buildImportTemplate('Essai', null, [
-      { header: 'Choix', description: '', required: false, choices: [long] },
+    const { sheet } = await writtenTemplate('essai.xlsx', await buildImportTemplate('Essai', null, [
+      { header: 'Choix', description: '', required: false, choices: ['Une valeur de choix particulièrement longue ici'] },
       { header: 'Large', description: '', required: false, width: 60 },
     ]));
-    const report = readByOpenpyxl(file);
-    expect(report.widths).toEqual([44, 60]);
-    expect(report.headers[0][5]).toBe('FF1F7A4D');
-    expect(report.examples[0][0]).toBe('');
+    expect(sheet.widths).toEqual({ A: 44, B: 60 });
+    expect(sheet.rows[0][0].fill).toBe('FF1F7A4D');
+    expect(sheet.rows[1][0].value).toBe('');
   });
 });

@@ -1,7 +1,7 @@
 // The template workbook offered by each import: one sheet with the headers on the page's
 // colour, a row of examples, and a drop-down on every column with choices. A chunk of its own.
 import ExcelJS from 'exceljs';
-import { bytesToBase64 } from '../base64';
+import { bytesToBase64 } from '../../shell/base64';
 import { defaultAccentColor } from '../exportSpec';
 import type { ImportColumn } from './importTypes';
 

@@ -1,6 +1,6 @@
 // Reads the file the user chose into one table of rows of cell texts, each row with the line
 // it comes from: delimited text for ".csv" and ".txt", a workbook for anything else.
-import { base64ToBytes } from '../base64';
+import { base64ToBytes } from '../../shell/base64';
 import { parseDelimitedText, splitDelimitedLine } from './delimitedText';
 import type { HeaderHint, ImportTable } from './importTypes';
 

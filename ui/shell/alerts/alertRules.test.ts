@@ -31,8 +31,9 @@ describe('alert rules', () => {
     ]);
   });
 
-  it('an item whose planned consumption equals what is available is covered', () => {
-    expect(alertsOf(snapshot({ stockItems: [stockItem('Craie', 4, 4)] }))).toEqual([]);
+  it('an item whose planned consumption equals what is available is covered, noise of sums included', () => {
+    // 0.7 + 0.1 + 0.2 is 0.9999999999999999: a planned 1 is still covered.
+    expect(alertsOf(snapshot({ stockItems: [stockItem('Craie', 4, 4), stockItem('Encre', 1, 0.7 + 0.1 + 0.2)] }))).toEqual([]);
   });
 
   it.each([

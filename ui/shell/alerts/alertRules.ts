@@ -1,5 +1,6 @@
 // The points of vigilance of one load, worked out on the page from five lists of the core.
 // Nothing of it is stored.
+import { isShortOfStock } from '../../material/stockQuantities';
 import { formatAmount } from '../amounts';
 import { mergeBudgetRows } from '../budgetRows';
 import type { PageId } from '../navigation';
@@ -36,10 +37,6 @@ function equipmentAlert(equipment: readonly Equipment[]): Alert[] {
     names: watched.map((e) => e.name),
     page: 'equipment',
   }];
-}
-
-export function isShortOfStock(item: StockItem): boolean {
-  return item.planned_consumption - item.available_quantity > 0;
 }
 
 function stockAlert(items: readonly StockItem[]): Alert[] {

@@ -120,10 +120,9 @@ describe('register, stock and partnership counts', () => {
     expect(equipmentStates(list)).toEqual({ bon: 1, a_reparer: 1, hors_service: 1 });
   });
 
-  it('counts an item whose planned consumption equals its stock as covered', () => {
-    expect(stockCoverage([stockItem('Craie', 4, 4), stockItem('Encre', 5, 1), stockItem('Papier', 0, 3)])).toEqual({
-      couvert: 2, manquant: 1,
-    });
+  it('counts an item whose planned consumption equals its stock as covered, noise of sums included', () => {
+    const items = [stockItem('Craie', 4, 4), stockItem('Encre', 5, 1), stockItem('Papier', 0, 3), stockItem('Javel', 1, 0.7 + 0.1 + 0.2)];
+    expect(stockCoverage(items)).toEqual({ couvert: 3, manquant: 1 });
   });
 
   it('labels partner types, keeps an unknown one as stored, and sorts by count then first occurrence', () => {

@@ -1,7 +1,8 @@
 // The dashboard's derived figures: pure functions of the lists the page loaded.
 import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/financeConstants';
+import { partnerTypeLabel } from '../../finance/partnerTypes';
 import { equipmentCategories } from '../../material/equipmentCategories';
-import { isShortOfStock } from '../alerts/alertRules';
+import { isShortOfStock } from '../../material/stockQuantities';
 import { mergeBudgetRows } from '../budgetRows';
 import type { BudgetLine, Equipment, FinanceCategory, Partnership, StockItem, Transaction } from '../records';
 import { monthKeyInSchoolYear, type SchoolMonth } from './schoolYearMonths';
@@ -104,13 +105,7 @@ export function stockCoverage(items: readonly StockItem[]) {
   return { couvert: items.length - manquant, manquant };
 }
 
-const partnerTypeLabels = new Map([
-  ['collectivite_locale', 'Collectivité locale'],
-  ['mecene', 'Mécène'],
-  ['autre', 'Autre'],
-]);
-
 // An unknown type is shown as stored.
 export function partnershipTypes(partnerships: readonly Partnership[]): LabelledValue[] {
-  return countsByLabel(partnerships, (p) => partnerTypeLabels.get(p.partner_type) ?? p.partner_type, () => 1);
+  return countsByLabel(partnerships, (p) => partnerTypeLabel(p.partner_type), () => 1);
 }

@@ -4,14 +4,14 @@
 // importer" to the review drawn), then the save of its rows through importOne, noting the
 // rows per second, how many distinct progress values were drawn, and the longest gaps between
 // two frames and between two runs of a 50 ms timer. It prints figures and asserts nothing.
-// Run after scripts/build.sh: node ui/e2e/bench/importBench.mjs [case name part]
+// Usage: node ui/e2e/benchImports.mjs [case name part]   (after scripts/build.sh)
 import { copyFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
 import ExcelJS from 'exceljs';
 import { build } from 'vite';
-import * as harness from '../harness.mjs';
+import * as harness from './harness.mjs';
 
 const rowCount = 5000;
 const filter = process.argv[2] ?? '';
@@ -28,10 +28,10 @@ await build({
     outDir,
     emptyOutDir: true,
     chunkSizeWarningLimit: 4096,
-    rollupOptions: { input: path.join(harness.repoRoot, 'ui/e2e/bench/index.html') },
+    rollupOptions: { input: path.join(harness.repoRoot, 'ui/e2e/importBenchPage/index.html') },
   },
 });
-await copyFile(path.join(outDir, 'e2e/bench/index.html'), path.join(outDir, 'index.html'));
+await copyFile(path.join(outDir, 'e2e/importBenchPage/index.html'), path.join(outDir, 'index.html'));
 
 const range = (n) => Array.from({ length: n }, (_, i) => i + 1);
 

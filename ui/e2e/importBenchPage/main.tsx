@@ -1,6 +1,6 @@
-// The import wizard alone on a page, for the import benchmark (importBench.mjs): the production
-// wizard and definitions, built like the page, over the real core. ?definition= names the
-// import (equipment, stock, partnerships, operations).
+// The import wizard alone on a page, for the import benchmark (ui/e2e/benchImports.mjs): the
+// production wizard and definitions, built like the page, over the real core. ?definition=
+// names the import (equipment, stock, partnerships, operations).
 import { useEffect, useState, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import { Upload } from 'lucide-react';

@@ -1,0 +1,108 @@
+// The expense posts of the Budget page, grouped by rubrique: each group with its code badge,
+// title, sums and execution bar, then one line per post with its editable planned amount.
+import type { ReactNode } from 'react';
+import { TrendingDown } from 'lucide-react';
+import { formatAmount } from '../shell/amounts';
+import { contrastTextColor } from '../shell/contrast';
+import { seriesColor } from '../shell/palette';
+import type { BudgetSummaryRow, Rubrique } from '../shell/records';
+import { useTheme } from '../shell/theme';
+import { Card } from '../shell/widgets';
+import { executionRate, expenseGroups, type ExpenseGroup } from './budgetFigures';
+import { amountCell, bodyCell, muted } from './budgetTableStyles';
+import { ExecutionBar } from './ExecutionBar';
+import { officialRubriqueCodes } from './financeConstants';
+
+export const expenseColor = '#e0433d';
+
+export interface DepensesBudgetGroupsProps {
+  rows: readonly BudgetSummaryRow[]; // the shown expense rows
+  hasRows: boolean; // some expense row exists, shown or not
+  rubriqueOf: ReadonlyMap<string, string>;
+  rubriques: readonly Rubrique[];
+  plannedField: (row: BudgetSummaryRow) => ReactNode;
+  accent: string;
+}
+
+// Over budget (red) above a rate of 1; "—" when nothing is planned.
+function Execution({ planned, actual, accent }: { planned: number; actual: number; accent: string }) {
+  if (planned <= 0) return <span className={muted}>—</span>;
+  const rate = executionRate(actual, planned);
+  return <ExecutionBar rate={rate} over={rate > 1} accent={accent} />;
+}
+
+function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plannedField: DepensesBudgetGroupsProps['plannedField']; accent: string }) {
+  const dark = useTheme() === 'dark';
+  const color = seriesColor<string>(group.code, officialRubriqueCodes, dark);
+  return (
+    <section aria-label={`${group.code} — ${group.title}`} className="overflow-hidden border border-[var(--border)] bg-[var(--surface-1)] shadow-sm">
+      <header
+        className="flex flex-wrap items-center gap-3 border-b border-[var(--border)] px-5 py-3"
+        style={{ background: `color-mix(in srgb, ${color} 7%, transparent)` }}
+      >
+        <span className="rounded-md px-2 py-0.5 text-[0.75rem] font-bold" style={{ background: color, color: contrastTextColor(color) }}>
+          {group.code}
+        </span>
+        <h3 className="min-w-0 flex-1 font-semibold text-[var(--text-primary)]">{group.title}</h3>
+        <span className="text-[0.8125rem] text-[var(--text-secondary)]">
+          Prévu <strong className="text-[var(--text-primary)]">{formatAmount(group.planned)}</strong>
+          {' · '}Réalisé <strong className="text-[var(--text-primary)]">{formatAmount(group.actual)}</strong>
+        </span>
+        {group.planned > 0 && <Execution planned={group.planned} actual={group.actual} accent={accent} />}
+      </header>
+      {/* Positioned, so that WebKitGTK keeps the hidden head inside rather than widening the page. */}
+      <div className="relative overflow-x-auto">
+        <table className="w-full min-w-[40rem] table-fixed">
+          <colgroup>
+            <col className="w-1/3" />
+            <col className="w-[11rem]" />
+            <col className="w-[11rem]" />
+            <col />
+          </colgroup>
+          <thead className="sr-only">
+            <tr>
+              <th>Poste</th>
+              <th>Prévu (FCFA)</th>
+              <th>Réalisé</th>
+              <th>Exécution</th>
+            </tr>
+          </thead>
+          <tbody>
+            {group.rows.map((row) => (
+              <tr key={row.category} className="border-b border-[var(--border)] last:border-b-0">
+                <td className={bodyCell}>{row.category}</td>
+                <td className={bodyCell}>{plannedField(row)}</td>
+                <td className={amountCell}>{formatAmount(row.actual_amount)}</td>
+                <td className={bodyCell}>
+                  <Execution planned={row.planned_amount} actual={row.actual_amount} accent={accent} />
+                </td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </div>
+    </section>
+  );
+}
+
+export function DepensesBudgetGroups({ rows, hasRows, rubriqueOf, rubriques, plannedField, accent }: DepensesBudgetGroupsProps) {
+  if (rows.length === 0)
+    return (
+      <Card title="Dépenses" icon={<TrendingDown size={16} />} accent={expenseColor} className="p-5">
+        <p className={`text-[0.875rem] ${muted}`}>
+          {hasRows ? 'Aucun poste ne correspond à ces filtres.' : 'Aucune catégorie — ajoutez-en depuis le module Finances.'}
+        </p>
+      </Card>
+    );
+  return (
+    <div className="flex flex-col gap-3">
+      <h2 className="flex items-center gap-2 font-semibold text-[var(--text-primary)]">
+        <TrendingDown size={16} className="text-[var(--critical)]" />
+        Dépenses par rubrique
+      </h2>
+      {expenseGroups(rows, rubriqueOf, rubriques).map((group) => (
+        <GroupCard key={group.code} group={group} plannedField={plannedField} accent={accent} />
+      ))}
+    </div>
+  );
+}

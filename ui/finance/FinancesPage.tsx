@@ -1,0 +1,195 @@
+// The Finances page: the current school year's journal of income and expense operations, its
+// totals and account balances, with the operation form, the filters and the exports.
+import { useMemo, useState } from 'react';
+import { Building2, Landmark, Plus, TrendingDown, TrendingUp, Wallet } from 'lucide-react';
+import { ExportButtons } from '../reports/ExportButtons';
+import { settingsStore } from '../settings/settingsStore';
+import { formatAmount } from '../shell/amounts';
+import { api } from '../shell/commands';
+import { errorText } from '../shell/errorText';
+import { LoadFailure } from '../shell/LoadFailure';
+import { localDateText } from '../shell/localDate';
+import type { FinanceCategory, Rubrique, Transaction } from '../shell/records';
+import { useTheme } from '../shell/theme';
+import { toastStore } from '../shell/toastStore';
+import { usePaging } from '../shell/usePaging';
+import { EmptyState, FilterChips, IconButton, Pager, SearchBox, StatCard, TextField } from '../shell/widgets';
+import { financesAccent, rubriqueByLabel } from './financeConstants';
+import { OperationDrawer } from './OperationDrawer';
+import { filterOperations, kindCounts, noFilters, type KindFilter, type OperationFilters } from './operationFilters';
+import { editOperationForm, newOperationForm, type OperationForm } from './operationForm';
+import { operationsExportSpec } from './operationsExport';
+import { OperationsTable } from './OperationsTable';
+import { useFinancesData, type FinancesData } from './useFinancesData';
+
+const pageSize = 10;
+
+interface EditedLists {
+  from: FinancesData;
+  categories: FinanceCategory[];
+  rubriques: Rubrique[];
+}
+
+// The form adds and removes categories and adds rubriques in place; the next load replaces
+// the lists with the core's (sorted) ones.
+function useEditedLists(data: FinancesData | null) {
+  const [edited, setEdited] = useState<EditedLists | null>(null);
+  const loaded = useMemo(() => data && { from: data, categories: data.categories, rubriques: data.rubriques }, [data]);
+  const lists = edited && edited.from === data ? edited : loaded;
+  const edit = (change: (lists: EditedLists) => Partial<EditedLists>) =>
+    setEdited((was) => {
+      const base = was && was.from === data ? was : loaded;
+      return base && { ...base, ...change(base) };
+    });
+  return { lists, edit };
+}
+
+export function FinancesPage() {
+  const schoolYear = settingsStore((state) => state.settings.current_school_year);
+  const { data, error, reload } = useFinancesData(schoolYear);
+  const { lists, edit } = useEditedLists(data);
+  const [filters, setFilters] = useState<OperationFilters>(noFilters);
+  const [form, setForm] = useState<OperationForm | null>(null); // the form as it opens; null: closed
+  const dark = useTheme() === 'dark';
+
+  const operations = useMemo(() => data?.operations ?? [], [data]);
+  const filtered = useMemo(() => filterOperations(operations, filters), [operations, filters]);
+  const paging = usePaging(filtered, pageSize);
+  const counts = kindCounts(operations);
+  const rubriques = useMemo(() => rubriqueByLabel(lists?.categories ?? []), [lists]);
+
+  const changeFilters = (change: Partial<OperationFilters>) => {
+    setFilters((was) => ({ ...was, ...change }));
+    paging.setIndex(0);
+  };
+
+  const remove = async (operation: Transaction) => {
+    if (!window.confirm('Supprimer cette opération ?')) return;
+    try {
+      await api.deleteTransaction(operation.id);
+    } catch (failure) {
+      toastStore.getState().push(`Échec de la suppression : ${errorText(failure)}`, 'error');
+      return;
+    }
+    toastStore.getState().push('Opération supprimée.', 'info');
+    reload();
+  };
+
+  // Without this year's figures the cards say so rather than showing zeros.
+  const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
+  const count = (n: number) => (data ? String(n) : '…');
+  const chips = [
+    { value: 'all', label: `Toutes (${count(counts.all)})` },
+    { value: 'recette', label: `Recettes (${count(counts.recette)})`, color: 'var(--good)' },
+    { value: 'depense', label: `Dépenses (${count(counts.depense)})`, color: 'var(--critical)' },
+  ];
+
+  return (
+    <div className="flex flex-col gap-5">
+      <div className="grid grid-cols-2 gap-4 lg:grid-cols-4">
+        <StatCard label="Recettes" value={money(data?.summary.total_recettes)} icon={<TrendingUp size={20} />} accent="#15803d" />
+        <StatCard label="Dépenses" value={money(data?.summary.total_depenses)} icon={<TrendingDown size={20} />} accent="#b91c1c" />
+        <StatCard label="Solde caisse" value={money(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent="#0ea5e9" />
+        <StatCard label="Solde banque" value={money(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent="#6366f1" />
+      </div>
+
+      <div className="flex flex-wrap items-end gap-3 border border-[var(--border)] bg-[var(--surface-1)] p-4">
+        <FilterChips
+          label="Type d'opération"
+          chips={chips}
+          selected={filters.kind}
+          onSelect={(kind) => changeFilters({ kind: kind as KindFilter })}
+        />
+        <SearchBox
+          value={filters.search}
+          onChange={(search) => changeFilters({ search })}
+          placeholder="Rechercher une catégorie, une note, une pièce..."
+        />
+        <TextField label="Du" type="date" value={filters.from} onChange={(from) => changeFilters({ from })} />
+        <TextField label="Au" type="date" value={filters.to} onChange={(to) => changeFilters({ to })} />
+        <span className="pb-2 text-[0.875rem] text-[var(--text-muted)]">{count(filtered.length)} opération(s)</span>
+        <div className="ml-auto flex items-center gap-2 pb-0.5">
+          {data && (
+            <ExportButtons
+              spec={() =>
+                operationsExportSpec({
+                  operations: filtered,
+                  filters,
+                  summary: data.summary,
+                  establishmentName: settingsStore.getState().settings.establishment_name,
+                  schoolYear,
+                })
+              }
+              fileBaseName={`operations-financieres-${schoolYear}`}
+            />
+          )}
+          {/* The operations import's button takes its place here, between the exports and the new operations. */}
+          <IconButton
+            icon={<Plus size={18} />}
+            title="Enregistrer une recette"
+            variant="solid"
+            color={financesAccent}
+            disabled={!lists}
+            onClick={() => lists && setForm(newOperationForm('recette', lists.categories, lists.rubriques, localDateText()))}
+          />
+          <IconButton
+            icon={<Plus size={18} />}
+            title="Enregistrer une dépense"
+            variant="danger"
+            disabled={!lists}
+            onClick={() => lists && setForm(newOperationForm('depense', lists.categories, lists.rubriques, localDateText()))}
+          />
+        </div>
+      </div>
+
+      {error !== null ? (
+        <LoadFailure message={`Échec du chargement des opérations : ${error}`} onRetry={reload} />
+      ) : (
+        <div className="overflow-x-auto border border-[var(--border)] bg-[var(--surface-1)]">
+          {!data ? (
+            <p className="px-4 py-16 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>
+          ) : paging.rows.length === 0 ? (
+            operations.length === 0 ? (
+              <EmptyState
+                icon={<Landmark size={32} />}
+                title="Aucune opération"
+                description="Enregistrez les recettes et dépenses de l'établissement pour suivre la caisse et la banque."
+              />
+            ) : (
+              <EmptyState
+                icon={<Landmark size={32} />}
+                title="Aucun résultat pour ces filtres"
+                description="Essayez un autre mot-clé ou changez de filtre."
+              />
+            )
+          ) : (
+            <OperationsTable
+              rows={paging.rows}
+              rubriques={rubriques}
+              dark={dark}
+              onEdit={(operation) => lists && setForm(editOperationForm(operation, lists.categories))}
+              onDelete={(operation) => void remove(operation)}
+            />
+          )}
+        </div>
+      )}
+      {data && <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />}
+
+      {form && data && lists && (
+        <OperationDrawer
+          start={form}
+          lists={{ ...data, categories: lists.categories, rubriques: lists.rubriques }}
+          schoolYear={schoolYear}
+          onClose={() => setForm(null)}
+          onSaved={() => {
+            setForm(null);
+            reload();
+          }}
+          onCategoryAdded={(category) => edit((l) => ({ categories: [...l.categories, category] }))}
+          onCategoryDeleted={(category) => edit((l) => ({ categories: l.categories.filter((c) => c.id !== category.id) }))}
+          onRubriqueAdded={(rubrique) => edit((l) => ({ rubriques: [...l.rubriques, rubrique] }))}
+        />
+      )}
+    </div>
+  );
+}

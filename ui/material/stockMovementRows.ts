@@ -1,0 +1,103 @@
+// The stock history drawer's pure work: the movement types, the list's filters and row texts,
+// and the reading of the movement form before anything is sent.
+import { formatAmount } from '../shell/amounts';
+import { notANumberMessage, readNumberText } from '../shell/numberText';
+import type { StockMovement } from '../shell/records';
+import { quantityWithUnit } from './stockQuantities';
+
+export const stockMovementTypes = [
+  { value: 'achat', label: 'Achat (augmente le stock, crée la dépense)' },
+  { value: 'consommation', label: 'Consommation (diminue le stock, sans dépense)' },
+  { value: 'ajustement', label: "Ajustement d'inventaire (correction, sans dépense)" },
+] as const;
+
+// The label up to its first " (", or the stored text for a type outside the three.
+export function movementShortLabel(type: string): string {
+  const known = stockMovementTypes.find((t) => t.value === type);
+  return known ? known.label.split(' (')[0] : type;
+}
+
+export interface MovementFilters {
+  type: string; // "all" or a type value
+  from: string; // "%Y-%m-%d" or empty
+  to: string;
+}
+
+export function filterMovements(movements: readonly StockMovement[], { type, from, to }: MovementFilters): StockMovement[] {
+  return movements.filter(
+    (m) =>
+      (type === 'all' || m.movement_type === type) &&
+      (from === '' || m.movement_date >= from) &&
+      (to === '' || m.movement_date <= to),
+  );
+}
+
+// "+2 litre" for an adjustment up, "-3 litre" down, "5 litre" for the other types; then the
+// price per unit when the movement has one.
+export function movementQuantityText(movement: StockMovement, unit: string | null): string {
+  const sign = movement.movement_type === 'ajustement' && movement.quantity > 0 ? '+' : '';
+  const quantity = `${sign}${quantityWithUnit(movement.quantity, unit)}`;
+  return movement.unit_price === null ? quantity : `${quantity} · ${formatAmount(movement.unit_price)}/unité`;
+}
+
+export interface MovementForm {
+  type: string;
+  quantity: string;
+  unitPrice: string;
+  account: string;
+  date: string;
+  note: string;
+  post: string;
+}
+
+export interface MovementToSend {
+  type: string;
+  quantity: number;
+  unitPrice: number | null;
+  date: string;
+  note: string | null;
+  account: string;
+  post: string | null;
+}
+
+const unitPriceLabel = 'Prix unitaire (FCFA)';
+
+// The movement as it will be sent, or the refusal to show. An adjustment of 0 goes to the
+// core, which refuses it with its own text; a blank price is a purchase without expense.
+export function readMovementForm(form: MovementForm): { ok: MovementToSend } | { refusal: string } {
+  const quantity = readNumberText(form.quantity);
+  if (quantity.kind !== 'number' || (form.type !== 'ajustement' && quantity.value <= 0)) {
+    return { refusal: 'Quantité invalide.' };
+  }
+  let unitPrice: number | null = null;
+  if (form.type === 'achat') {
+    const price = readNumberText(form.unitPrice);
+    if (price.kind === 'invalid') return { refusal: notANumberMessage(unitPriceLabel) };
+    unitPrice = price.kind === 'number' ? price.value : 0;
+    // The core would record a negative price with no expense behind it.
+    if (unitPrice < 0) return { refusal: 'Le prix unitaire ne peut pas être négatif.' };
+  }
+  const note = form.note.trim();
+  return {
+    ok: {
+      type: form.type,
+      quantity: quantity.value,
+      unitPrice,
+      date: form.date,
+      note: note === '' ? null : note,
+      account: form.account,
+      post: form.post === '' ? null : form.post,
+    },
+  };
+}
+
+// The expense a purchase will write, when it will write one: both fields read as numbers
+// above zero.
+export function purchaseExpense(form: Pick<MovementForm, 'type' | 'quantity' | 'unitPrice'>): number | null {
+  if (form.type !== 'achat') return null;
+  const quantity = readNumberText(form.quantity);
+  const price = readNumberText(form.unitPrice);
+  if (quantity.kind !== 'number' || price.kind !== 'number') return null;
+  if (quantity.value <= 0 || price.value <= 0) return null;
+  return quantity.value * price.value;
+}

@@ -1,0 +1,86 @@
+// The Stocks page's pure work: the status filter and search, the counts of the status buttons,
+// and the export description of the filtered list.
+import type { ExportSpec } from '../reports/exportSpec';
+import { navItemFor } from '../shell/navigation';
+import type { StockItem } from '../shell/records';
+import { isShortOfStock, roundQuantity, stockShortage } from './stockQuantities';
+
+export type StockStatus = 'all' | 'manquant' | 'couvert';
+
+export interface StockFilters {
+  status: StockStatus;
+  search: string;
+}
+
+export interface StockCounts {
+  all: number;
+  manquant: number;
+  couvert: number;
+}
+
+// Counted on the whole year's list, whatever the filters.
+export function stockCounts(items: readonly StockItem[]): StockCounts {
+  const manquant = items.filter(isShortOfStock).length;
+  return { all: items.length, manquant, couvert: items.length - manquant };
+}
+
+// The search looks in the name and the observations, without regard to case.
+export function filterStockItems(items: readonly StockItem[], { status, search }: StockFilters): StockItem[] {
+  const needle = search.trim().toLowerCase();
+  return items.filter((item) => {
+    if (status === 'manquant' && !isShortOfStock(item)) return false;
+    if (status === 'couvert' && isShortOfStock(item)) return false;
+    if (needle === '') return true;
+    return item.name.toLowerCase().includes(needle) || (item.observations ?? '').toLowerCase().includes(needle);
+  });
+}
+
+const statusNotes: Record<StockStatus, string | null> = {
+  all: null,
+  manquant: 'Statut = Manquant',
+  couvert: 'Statut = Couvert',
+};
+
+export function stockFilterNote({ status, search }: StockFilters): string | null {
+  const parts = [statusNotes[status]];
+  const needle = search.trim();
+  if (needle !== '') parts.push(`recherche « ${needle} »`);
+  const active = parts.filter((part): part is string => part !== null);
+  return active.length === 0 ? null : `Filtré : ${active.join(' · ')}`;
+}
+
+export interface StockExportInput {
+  items: readonly StockItem[]; // the whole year's list
+  filters: StockFilters;
+  establishmentName: string;
+  schoolYear: string;
+}
+
+// Every row of the filtered list (all pages); the short count is the whole year's.
+export function stockExportSpec({ items, filters, establishmentName, schoolYear }: StockExportInput): ExportSpec {
+  const rows = filterStockItems(items, filters);
+  return {
+    title: 'État des stocks (consommables)',
+    establishmentName,
+    schoolYear,
+    accentColor: navItemFor('stock').color,
+    filterNote: stockFilterNote(filters),
+    tables: [
+      {
+        head: ['Nomenclature', 'Unité', 'Prévu', 'Disponible', 'Manquant', 'Observations'],
+        body: rows.map((item) => [
+          item.name,
+          item.unit ?? '—',
+          roundQuantity(item.planned_consumption),
+          roundQuantity(item.available_quantity),
+          Math.max(0, stockShortage(item)),
+          item.observations ?? '—',
+        ]),
+      },
+    ],
+    summary: [
+      { label: 'Articles exportés', value: String(rows.length) },
+      { label: 'Articles manquants', value: String(stockCounts(items).manquant) },
+    ],
+  };
+}

@@ -1,0 +1,177 @@
+// @vitest-environment node
+// The PDF reports, read back by poppler (text, word boxes, rendered pixels) and zbar (QR codes).
+import { afterAll, describe, expect, it } from 'vitest';
+import { pdfPageTexts, pdfPixels, pdfQrTexts, pdfWords, type PdfWord } from '../e2e/readBack.mjs';
+import { fileFolder, operationsTable, reportSpec, today } from './exportFixtures';
+import type { ExportSpec } from './exportSpec';
+import { buildPdfBase64 } from './pdfReport';
+
+const W = 595.28;
+const H = 841.89;
+const accent = [42, 120, 214]; // #2a78d6
+const folder = fileFolder();
+afterAll(() => folder.remove());
+
+const buildPdf = async (spec: ExportSpec) => folder.write(await buildPdfBase64(spec), 'pdf');
+const flat = (text: string) => text.replace(/\s+/g, ' ');
+// Times words are 0.9 em high in poppler's boxes; the baseline is 0.217 em above their bottom.
+const fontSize = (word: PdfWord) => (word.yMax - word.yMin) / 0.9;
+const baseline = (word: PdfWord) => word.yMax - 0.217 * fontSize(word);
+const find = (words: PdfWord[], text: string, page?: number) =>
+  words.filter((w) => w.text === text && (page === undefined || w.page === page));
+
+// jsPDF writes colour components with two decimals: a rendered pixel may be 1 off.
+function expectColour(actual: number[], expected: number[]) {
+  actual.forEach((c, i) => expect(Math.abs(c - expected[i])).toBeLessThanOrEqual(1));
+}
+
+describe('PDF report', { timeout: 60_000 }, () => {
+  it('prints a long table over several pages, each with the band, the QR code, the head row and its footer', async () => {
+    const file = await buildPdf(reportSpec({ tables: [operationsTable(80)] }));
+    const pages = pdfPageTexts(file);
+    const words = pdfWords(file);
+    expect(pages.length).toBeGreaterThanOrEqual(3);
+
+    const qr = ['Lycée de Thiès', 'Journal des opérations financières', 'Année scolaire 2025-2026', `Édité le ${today}`];
+    expect(pdfQrTexts(file)).toEqual(pages.map(() => qr.join('\n')));
+    pages.forEach((text, i) => {
+      const page = flat(text);
+      expect(page).toContain('Lycée de Thiès');
+      expect(page).toContain('TIRAM — Suite CARVENO — Année scolaire 2025-2026');
+      expect(page).toContain('IA de Thiès · IEF de Thiès Ville');
+      expect(page).toMatch(/JOURNAL DES OPÉRATIONS\s.*FINANCIÈRES|JOURNAL DES OPÉRATIONS FINANCIÈRES/);
+      expect(page).toContain(`TIRAM — Suite CARVENO Édité le ${today} — Page ${i + 1} / ${pages.length}`);
+    });
+    expect(flat(pages[0])).toContain('Filtré : Recettes · Caisse Recettes Date Catégorie Montant');
+    expect(pages.slice(1).some((text) => text.includes('Filtré'))).toBe(false);
+
+    // Every row once and in order; each page of the table starts with the head row.
+    const rowWords = words.filter((w) => w.text === 'Ligne');
+    expect(rowWords).toHaveLength(80);
+    const rowPages = [...new Set(rowWords.map((w) => w.page))];
+    expect(rowPages.length).toBeGreaterThanOrEqual(3);
+    for (const page of rowPages) {
+      const [head] = find(words, 'Catégorie', page);
+      expect(head.yMin).toBeLessThan(Math.min(...rowWords.filter((w) => w.page === page).map((w) => w.yMin)));
+      if (page > 1) expect(head.yMin).toBeGreaterThan(108);
+      if (page > 1) expect(head.yMin).toBeLessThan(108 + 12);
+    }
+    expect(flat(pages.join(' '))).toMatch(/Ligne 80 1234.5 Total 9 999 FCFA/);
+    expect(find(words, 'Total')).toHaveLength(1 + 1); // the foot row and "Total recettes"
+
+    const all = flat(pages.join(' '));
+    expect(all).toMatch(/Total recettes 1 235 FCFA Solde -250 FCFA/);
+    expect(all).toContain(`Fait à Lycée de Thiès, le ${today}`);
+    expect(all).toContain("Le Chef d'établissement L'Intendant / Économe Le Président du Conseil de gestion");
+    expect(all.match(/Nom et signature/g)).toHaveLength(3);
+  });
+
+  it.each([
+    [null, null, null, 72],
+    ['IA de Thiès', '', 'IA de Thiès', 86],
+    ['', 'IEF de Mbour', 'IEF de Mbour', 86],
+    ['IA de Thiès', 'IEF de Mbour', 'IA de Thiès · IEF de Mbour', 86],
+  ])('with the labels %j and %j prints the third line %j in a band %i high, on continuation pages too', async (ia, ief, line, band) => {
+    const file = await buildPdf(reportSpec({ iaLabel: ia, iefLabel: ief, filterNote: null, tables: [operationsTable(60, null)] }));
+    const words = pdfWords(file);
+    for (const page of [1, 2]) {
+      expectColour(pdfPixels(file, page, [[300, band - 1.5]])[0], accent);
+      expect(pdfPixels(file, page, [[300, band + 1.5]])[0]).toEqual([255, 255, 255]);
+      const third = words.filter((w) => w.page === page && Math.abs(baseline(w) - 64) < 0.5).map((w) => w.text);
+      expect(third.length ? third.join(' ') : null).toBe(line);
+    }
+    // Content starts 22 below the band: the table on page 1, its repeated head on page 2 (the
+    // head's words sit 5 of padding and their ascent lower).
+    const [onFirst, onSecond] = [1, 2].map((page) => find(words, 'Catégorie', page)[0].yMin - (band + 22));
+    expect(onFirst).toBeCloseTo(onSecond, 1);
+    expect(onFirst).toBeGreaterThan(5);
+    expect(onFirst).toBeLessThan(8);
+  });
+
+  it('prints the title at 13 points when it fits, and shrinks then wraps a long one, ending 14 pt before the QR code', async () => {
+    const right = W - 100;
+    const short = pdfWords(await buildPdf(reportSpec({ title: 'Budget', iaLabel: null, iefLabel: null })));
+    const [word] = find(short, 'BUDGET', 1);
+    expect(fontSize(word)).toBeCloseTo(13, 1);
+    expect(word.xMax).toBeCloseTo(right, 0);
+    expect(baseline(word)).toBeCloseTo(72 / 2 + 5, 0);
+
+    const title = 'Synthèse budgétaire détaillée des recettes et des dépenses par rubrique officielle';
+    const long = pdfWords(await buildPdf(reportSpec({ title })));
+    const lineEnd = (text: string, line: number) => find(long, text, 1).find((w) => Math.abs(baseline(w) - line) < 0.5)!.xMax;
+    const leftTexts = Math.max(lineEnd('Thiès', 30), lineEnd('2025-2026', 49), lineEnd('Ville', 64));
+    const titleWords = long.filter((w) => w.page === 1 && w.yMax < 86 && w.xMin > leftTexts);
+    expect(titleWords.map((w) => w.text).join(' ')).toBe(title.toUpperCase());
+    titleWords.forEach((w) => expect(fontSize(w)).toBeCloseTo(9, 1));
+    const lines = [...new Set(titleWords.map((w) => baseline(w).toFixed(1)))].map(Number);
+    expect(lines.length).toBeGreaterThan(1);
+    for (const y of lines) {
+      // poppler's widths of accented capitals differ from jsPDF's by up to a point
+      const end = Math.max(...titleWords.filter((w) => baseline(w).toFixed(1) === y.toFixed(1)).map((w) => w.xMax));
+      expect(Math.abs(end - right)).toBeLessThan(1.5);
+    }
+    expect((lines[0] + lines.at(-1)!) / 2).toBeCloseTo(86 / 2 + 5, 0);
+    const available = Math.max(80, right - (leftTexts + 18));
+    expect(Math.min(...titleWords.map((w) => w.xMin))).toBeGreaterThanOrEqual(right - available - 0.5);
+  });
+
+  it('fills the first body row pale and the second white, the head with the accent and the foot with the light accent', async () => {
+    const file = await buildPdf(reportSpec({ tables: [operationsTable(3)] }));
+    const words = pdfWords(file);
+    const middle = (text: string) => {
+      const [w] = find(words, text, 1);
+      return [550, (w.yMin + w.yMax) / 2] as [number, number];
+    };
+    const [head, first, second, third, foot] = pdfPixels(file, 1, [
+      middle('Catégorie'), middle('1'), middle('2'), middle('3'), middle('Total'),
+    ]);
+    expectColour(head, accent);
+    expectColour(first, [244, 248, 246]); // not the table library's own grey (245, 245, 245)
+    expect(second).toEqual([255, 255, 255]);
+    expectColour(third, [244, 248, 246]);
+    expectColour(foot, [223, 235, 249]);
+  });
+
+  it('keeps the summary box and the signatures whole above the footer, on a new page with its band when needed', async () => {
+    const summary = ['Un', 'Deux', 'Trois', 'Quatre', 'Cinq'].map((label) => ({ label: `Indicateur ${label}`, value: '10 FCFA' }));
+    const outcomes = new Set<string>();
+    for (let rows = 20; rows <= 32; rows += 1) {
+      const spec = reportSpec({ filterNote: null, iaLabel: null, iefLabel: null, tables: [operationsTable(rows, null)], summary });
+      const words = pdfWords(await buildPdf(spec));
+      const labels = find(words, 'Indicateur');
+      const places = [...find(words, 'Fait'), ...find(words, 'signature')];
+      for (const word of [...labels, ...places]) expect(word.yMax).toBeLessThan(H - 46);
+      expect(new Set(labels.map((w) => w.page)).size).toBe(1);
+      expect(new Set(places.map((w) => w.page)).size).toBe(1);
+      const tablePage = Math.max(...find(words, 'Ligne').map((w) => w.page));
+      const summaryPage = labels[0].page;
+      if (summaryPage > tablePage) expect(baseline(labels[0])).toBeCloseTo(94 + 25, 0);
+      outcomes.add(`${summaryPage - tablePage}${places[0].page - summaryPage}`);
+    }
+    // The range covers a box that stays, a box that moves, and signatures that move on their own.
+    expect([...outcomes].sort()).toEqual(expect.arrayContaining(['00', '01', '10']));
+  });
+
+  it('writes "Établissement" in the band and the QR code and "l\'établissement" in the place line when the name is empty', async () => {
+    const file = await buildPdf(reportSpec({ establishmentName: '' }));
+    const text = flat(pdfPageTexts(file).join(' '));
+    expect(text).toMatch(/^ ?Établissement /);
+    expect(text).toContain(`Fait à l'établissement, le ${today}`);
+    expect(pdfQrTexts(file)[0]?.split('\n')[0]).toBe('Établissement');
+  });
+
+  it('prints only the band, the tables and the footers without filter note, summary and signatures', async () => {
+    const file = await buildPdf(reportSpec({ filterNote: null, summary: null, signatures: [] }));
+    const text = flat(pdfPageTexts(file).join(' '));
+    expect(text).toContain('Date Catégorie Montant');
+    for (const absent of ['Filtré', 'Total recettes', 'Fait à', 'Nom et signature']) expect(text).not.toContain(absent);
+  });
+
+  it('makes one page with the band and the footer of a description without tables or summary', async () => {
+    const file = await buildPdf(reportSpec({ tables: [], summary: null, signatures: null }));
+    const pages = pdfPageTexts(file);
+    expect(pages).toHaveLength(1);
+    expect(flat(pages[0])).toContain(`Édité le ${today} — Page 1 / 1`);
+    expect(flat(pages[0])).toContain('Filtré : Recettes · Caisse');
+  });
+});

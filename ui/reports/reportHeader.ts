@@ -1,0 +1,53 @@
+// What both report builders print at the head of every page or sheet, worked out once per file:
+// the establishment, the inspectorate line, the edition date, the accent colours and the QR code.
+import QRCode from 'qrcode';
+import { frenchDateText } from '../shell/localDate';
+import { defaultAccentColor, hexToRgb, type ExportSpec } from './exportSpec';
+
+export type Rgb = [number, number, number];
+
+export interface ReportHeader {
+  establishment: string;
+  inspectorate: string;
+  editionDate: string;
+  accentHex: string; // six hexadecimal digits, without "#"
+  accent: Rgb;
+  lightAccent: Rgb;
+  qrPngDataUrl: string;
+}
+
+// Each component 85 % of the way to white.
+function lightenRgb(color: Rgb): Rgb {
+  return color.map((c) => Math.round(c + (255 - c) * 0.85)) as Rgb;
+}
+
+function qrText(establishment: string, spec: ExportSpec, editionDate: string): string {
+  return [establishment, spec.title, `Année scolaire ${spec.schoolYear}`, `Édité le ${editionDate}`].join('\n');
+}
+
+// UTF-8 in byte mode, so readers get the accents back as they were written.
+function qrPng(text: string): Promise<string> {
+  return QRCode.toDataURL([{ mode: 'byte', data: new TextEncoder().encode(text) }], {
+    errorCorrectionLevel: 'M',
+    type: 'image/png',
+    width: 200,
+    margin: 1,
+    color: { dark: '#000000ff', light: '#ffffffff' },
+  });
+}
+
+export async function reportHeader(spec: ExportSpec, now: Date = new Date()): Promise<ReportHeader> {
+  const establishment = spec.establishmentName || 'Établissement';
+  const editionDate = frenchDateText(now);
+  const accentColor = spec.accentColor ?? defaultAccentColor;
+  const accent = hexToRgb(accentColor);
+  return {
+    establishment,
+    inspectorate: [spec.iaLabel, spec.iefLabel].filter((label): label is string => !!label).join(' · '),
+    editionDate,
+    accentHex: accentColor.replace('#', ''),
+    accent,
+    lightAccent: lightenRgb(accent),
+    qrPngDataUrl: await qrPng(qrText(establishment, spec, editionDate)),
+  };
+}
