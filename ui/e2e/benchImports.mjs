@@ -139,10 +139,16 @@ try {
       // role over a 5,000-row table would hold the page's thread for seconds.
       const saveStart = Date.now();
       await page.evaluate((label) => {
-        const watch = { frame: performance.now(), longestFrameGap: 0, tick: performance.now(), longestTimerGap: 0, progress: new Set() };
+        const watch = {
+          frame: performance.now(), longestFrameGap: 0, longestSavingFrameGap: 0, tick: performance.now(),
+          longestTimerGap: 0, progress: new Set(),
+        };
         window.__watch = watch;
+        // The first frames also take down the review table; "saving" gaps start after the first row.
         const onFrame = (now) => {
-          watch.longestFrameGap = Math.max(watch.longestFrameGap, now - watch.frame);
+          const gap = now - watch.frame;
+          watch.longestFrameGap = Math.max(watch.longestFrameGap, gap);
+          if (watch.progress.size > 1) watch.longestSavingFrameGap = Math.max(watch.longestSavingFrameGap, gap);
           watch.frame = now;
           const shown = /Import en cours\.\.\. (\d+) \//.exec(document.body.textContent ?? '');
           if (shown) watch.progress.add(Number(shown[1]));
@@ -162,9 +168,12 @@ try {
       const saveMs = Date.now() - saveStart;
       const watch = await page.evaluate(() => {
         clearInterval(window.__watchTimer);
-        const { longestFrameGap, longestTimerGap, progress } = window.__watch;
+        const { longestFrameGap, longestSavingFrameGap, longestTimerGap, progress } = window.__watch;
         window.__watch.stopped = true;
-        return { frame: Math.round(longestFrameGap), timer: Math.round(longestTimerGap), progressValues: progress.size };
+        return {
+          frame: Math.round(longestFrameGap), savingFrame: Math.round(longestSavingFrameGap),
+          timer: Math.round(longestTimerGap), progressValues: progress.size,
+        };
       });
       if (bench === cases[0]) await harness.screenshot(page, 'import-bench-done');
       const saved = (await bench.saved(app.core)).length;
@@ -172,7 +181,8 @@ try {
       console.log(
         `${bench.name}: review of ${rowCount} rows ${(reviewMs / 1000).toFixed(2)} s; save ${(saveMs / 1000).toFixed(1)} s, ` +
           `${Math.round(rowCount / (saveMs / 1000))} rows/s, ${saved} records in the core; ` +
-          `${watch.progressValues} progress values drawn, longest gap between frames ${watch.frame} ms, between timer runs ${watch.timer} ms`,
+          `${watch.progressValues} progress values drawn; longest gap between frames ${watch.frame} ms ` +
+          `(${watch.savingFrame} ms once the saves run), between timer runs ${watch.timer} ms`,
       );
     } finally {
       await app.close();

@@ -1,7 +1,7 @@
 // The import panel of a register page: download the template, choose a file, review every row
 // with its errors and corrections, save the ready rows one by one, then the result. The page
 // hands it one import definition (columns, header test, row analysis, save of one row, template).
-import { useRef, useState, type ReactNode } from 'react';
+import { useMemo, useRef, useState, type ReactNode } from 'react';
 import { Ban, CircleCheck, CircleHelp, Download, LoaderCircle, TriangleAlert, Upload } from 'lucide-react';
 import { api } from '../../shell/commands';
 import { errorText } from '../../shell/errorText';
@@ -222,7 +222,7 @@ export function ImportWizard<V>({
     }
   };
 
-  const counts = reviewCounts(rows);
+  const counts = useMemo(() => reviewCounts(rows), [rows]);
 
   return (
     <Drawer open={open} onClose={requestClose} title={title} icon={icon} accent={accent} size="lg" dismissible={step !== 'importing'}>
