@@ -1,9 +1,10 @@
 // Benchmark of the imports: the production wizard and definitions, built for production on a
 // page of their own, in headless Chromium over the real core (build/tiram-cmd). For each case
 // it times the reading and review of a 5,000-row file (from the click on "Choisir un fichier à
-// importer" to the review drawn), then the save of its rows through importOne, noting the
-// rows per second, how many distinct progress values were drawn, and the longest gaps between
-// two frames and between two runs of a 50 ms timer. It prints figures and asserts nothing.
+// importer" to the counts and first rows drawn; the table draws further rows as it scrolls, and
+// scrolling it to the end is timed too), then the save of its rows through importOne, noting
+// the rows per second, how many distinct progress values were drawn, and the longest gaps
+// between two frames and between two runs of a 50 ms timer. It prints figures and asserts nothing.
 // Usage: node ui/e2e/benchImports.mjs [case name part]   (after scripts/build.sh)
 import { copyFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -117,26 +118,30 @@ try {
       await pick.waitFor();
       if (bench === cases[0]) await harness.screenshot(page, 'import-bench-pick');
 
-      app.dialogAnswers.push(file);
-      // Timed in the page, from the click to the frame after the review table has every row.
-      await page.evaluate((rows) => {
-        document.addEventListener('click', () => {
-          const started = performance.now();
-          const look = () => {
-            if (document.querySelectorAll('tbody tr').length === rows) window.__reviewMs = performance.now() - started;
-            else requestAnimationFrame(look);
-          };
-          requestAnimationFrame(look);
-        }, { once: true, capture: true });
-      }, rowCount);
-      await pick.click();
-      await page.waitForFunction(() => window.__reviewMs !== undefined, null, { timeout: 120_000, polling: 250 });
-      const reviewMs = await page.evaluate(() => window.__reviewMs);
+      // Timed in the page, from the click to the frame that shows the counts and the first rows.
+      const review = async () => {
+        app.dialogAnswers.push(file);
+        await page.evaluate((rows) => {
+          window.__reviewMs = undefined;
+          document.addEventListener('click', () => {
+            const started = performance.now();
+            const look = () => {
+              const drawn = document.querySelector('tbody tr') && document.body.textContent.includes(`${rows} prête(s) à importer`);
+              if (drawn) window.__reviewMs = performance.now() - started;
+              else requestAnimationFrame(look);
+            };
+            requestAnimationFrame(look);
+          }, { once: true, capture: true });
+        }, rowCount);
+        await pick.click();
+        await page.waitForFunction(() => window.__reviewMs !== undefined, null, { timeout: 120_000, polling: 250 });
+        return page.evaluate(() => window.__reviewMs);
+      };
+      const reviewMs = await review();
       if (bench === cases[0]) await harness.screenshot(page, 'import-bench-review');
 
       // During the save: the longest time between two frames drawn, and between two runs of a
-      // 50 ms timer. The button is found and clicked in the page: the test driver's own search by
-      // role over a 5,000-row table would hold the page's thread for seconds.
+      // 50 ms timer. The button is clicked from the page in the step that starts the watch.
       const saveStart = Date.now();
       await page.evaluate((label) => {
         const watch = {
@@ -178,8 +183,26 @@ try {
       if (bench === cases[0]) await harness.screenshot(page, 'import-bench-done');
       const saved = (await bench.saved(app.core)).length;
 
+      // Every row can be reached: after the save the wizard starts again on the same file and its
+      // table is scrolled to the end until the file's last row is drawn.
+      await page.evaluate(() => [...document.querySelectorAll('button')].find((b) => b.textContent === 'Fermer').click());
+      await review();
+      const scrollMs = await page.evaluate(async (rows) => {
+        const started = performance.now();
+        const scroller = document.querySelector('table').parentElement;
+        const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+        while (document.querySelectorAll('tbody tr[class]').length < rows) {
+          scroller.scrollTop = scroller.scrollHeight;
+          await frame();
+        }
+        const last = [...document.querySelectorAll('tbody tr')].at(-1).firstElementChild.textContent;
+        if (last !== String(rows + 1)) throw new Error(`last row drawn: line ${last}`);
+        return performance.now() - started;
+      }, rowCount);
+
       console.log(
-        `${bench.name}: review of ${rowCount} rows ${(reviewMs / 1000).toFixed(2)} s; save ${(saveMs / 1000).toFixed(1)} s, ` +
+        `${bench.name}: review of ${rowCount} rows ${(reviewMs / 1000).toFixed(2)} s (all rows scrolled through in ` +
+          `${(scrollMs / 1000).toFixed(1)} s); save ${(saveMs / 1000).toFixed(1)} s, ` +
           `${Math.round(rowCount / (saveMs / 1000))} rows/s, ${saved} records in the core; ` +
           `${watch.progressValues} progress values drawn; longest gap between frames ${watch.frame} ms ` +
           `(${watch.savingFrame} ms once the saves run), between timer runs ${watch.timer} ms`,

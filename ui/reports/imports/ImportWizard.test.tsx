@@ -46,6 +46,7 @@ const files: Record<string, string> = {
   '/tmp/vide.csv': '# rien\n\n',
   '/tmp/refusee.csv': 'Nom\nRefusée\n',
   '/tmp/seule.csv': 'Nom\nSeule\n',
+  '/tmp/longue.csv': ['Nom', ...Array.from({ length: 450 }, (_, i) => `Article ${i + 1}`)].join('\n'),
 };
 
 function host(overrides: Record<string, FakeHandler> = {}) {
@@ -171,6 +172,37 @@ describe('importWizard', () => {
     expect(screen.getByText(line)).toBeTruthy();
     expect(screen.queryAllByText(/^Ligne 2 : /).length).toBe(failures);
     expect(onImported).toHaveBeenCalledTimes(1);
+  });
+
+  it('draws a long review a slice at a time as its end scrolls into view', async () => {
+    // jsdom has no IntersectionObserver: this one reports the end of the table in view on demand.
+    const observed: { callback: IntersectionObserverCallback; target?: Element }[] = [];
+    window.IntersectionObserver = class {
+      constructor(callback: IntersectionObserverCallback) {
+        observed.push({ callback });
+      }
+      observe(target: Element) {
+        observed[observed.length - 1].target = target;
+      }
+      disconnect() {}
+    } as unknown as typeof IntersectionObserver;
+    const scrollToEnd = () =>
+      act(() => {
+        const { callback, target } = observed[observed.length - 1];
+        callback([{ isIntersecting: true, target } as IntersectionObserverEntry], {} as IntersectionObserver);
+      });
+    try {
+      await review('/tmp/longue.csv');
+      expect(screen.getByText('450 prête(s) à importer')).toBeTruthy();
+      expect(bodyRows().length).toBe(200);
+      scrollToEnd();
+      expect(bodyRows().length).toBe(400);
+      scrollToEnd();
+      expect(bodyRows().length).toBe(450);
+      expect(bodyRows().at(-1)).toBe('451Article 450OK');
+    } finally {
+      delete (window as { IntersectionObserver?: unknown }).IntersectionObserver;
+    }
   });
 
   it('cannot import a file whose every row has an error', async () => {

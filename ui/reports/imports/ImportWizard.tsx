@@ -1,7 +1,7 @@
 // The import panel of a register page: download the template, choose a file, review every row
 // with its errors and corrections, save the ready rows one by one, then the result. The page
 // hands it one import definition (columns, header test, row analysis, save of one row, template).
-import { useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Ban, CircleCheck, CircleHelp, Download, LoaderCircle, TriangleAlert, Upload } from 'lucide-react';
 import { api } from '../../shell/commands';
 import { errorText } from '../../shell/errorText';
@@ -84,9 +84,28 @@ function ColumnHelp({ columns, accent }: { columns: readonly ImportColumn[]; acc
   );
 }
 
+// Rows are drawn a slice at a time as the table scrolls near its end: a file of thousands of
+// rows would otherwise cost seconds to draw, and seconds again for the page to free when the
+// save begins.
+const reviewSlice = 200;
+
 function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
+  const [shown, setShown] = useState(() => (typeof IntersectionObserver === 'undefined' ? rows.length : reviewSlice));
+  const scroller = useRef<HTMLDivElement>(null);
+  const end = useRef<HTMLTableRowElement>(null);
+  useEffect(() => {
+    if (!end.current) return;
+    const observer = new IntersectionObserver(
+      (entries) => {
+        if (entries.some((entry) => entry.isIntersecting)) setShown((count) => count + reviewSlice);
+      },
+      { root: scroller.current, rootMargin: '0px 0px 600px 0px' },
+    );
+    observer.observe(end.current);
+    return () => observer.disconnect();
+  }, [shown]);
   return (
-    <div className="max-h-[50vh] overflow-auto rounded-lg border border-[var(--border)]">
+    <div ref={scroller} className="max-h-[50vh] overflow-auto rounded-lg border border-[var(--border)]">
       <table className="w-full border-collapse text-[0.8125rem]">
         <thead className="sticky top-0 bg-[var(--surface-2)] text-left text-[var(--text-secondary)]">
           <tr>
@@ -96,7 +115,7 @@ function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
           </tr>
         </thead>
         <tbody>
-          {rows.map((row) => {
+          {rows.slice(0, shown).map((row) => {
             const status = rowStatus(row);
             const look = statusLooks[status.kind];
             return (
@@ -115,6 +134,11 @@ function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
               </tr>
             );
           })}
+          {shown < rows.length && (
+            <tr ref={end} aria-hidden="true">
+              <td colSpan={3} className="h-8" />
+            </tr>
+          )}
         </tbody>
       </table>
     </div>
