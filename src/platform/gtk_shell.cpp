@@ -30,15 +30,20 @@ std::string envelope(const Answer& answer) {
 
 // Replies to the page with the envelope text; the page resolves or rejects with it. The
 // reply value is made in a context of our own: the message's context ends with the message.
+// The reply is held (one reference, taken here and given back once) until the answer, which
+// may come long after the message, when a dialog closes.
 Reply make_reply(WebKitScriptMessageReply* reply, JSCContext* js) {
-  webkit_script_message_reply_ref(reply);
   struct Holder {
+    Holder(WebKitScriptMessageReply* message_reply, JSCContext* context)
+        : reply(webkit_script_message_reply_ref(message_reply)), js(context) {}
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() { webkit_script_message_reply_unref(reply); }
     WebKitScriptMessageReply* reply;
     JSCContext* js;
     bool answered = false;
-    ~Holder() { webkit_script_message_reply_unref(reply); }
   };
-  auto holder = std::make_shared<Holder>(Holder{reply, js});
+  auto holder = std::make_shared<Holder>(reply, js);
   return [holder](Answer answer) {
     if (holder->answered) return;
     holder->answered = true;

@@ -1,130 +1,177 @@
-// Benchmark of the export builders in the built page, in headless Chromium: a PDF report and a
-// protected workbook of a 2,000-row table, and a workbook of many protected sheets (the longest
-// stretch the page's thread stays busy shows how responsive the page remains). It loads the
-// builders' own chunks from build/ui-dist as the export buttons do, and lists the chunks fetched
-// on first use with their sizes. It prints figures and asserts nothing.
+// Benchmark of the exports through a real page, in headless Chromium against the real core: the
+// Finances journal of 2,000 operations exported by its buttons as a PDF report and as a protected
+// workbook (time from the click to the notification, which holds building the description, the
+// builder, the Base64 and the write through the core; the longest stretch the page could not
+// answer; the file's size), the chunks fetched at the first export of each kind with their sizes,
+// and a workbook of 21 protected sheets built by the loaded builder in the page (how long the
+// page's thread stays busy when many sheets are protected). It prints figures and asserts nothing.
 // Usage: node ui/e2e/benchExports.mjs [runs]   (after scripts/build.sh)
-import { readdir, stat } from 'node:fs/promises';
+import { mkdtemp, rm, stat } from 'node:fs/promises';
+import { readFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
-import { distDir, launchBrowser, openApp, serveDist } from './harness.mjs';
+import { distDir, exportThroughButton, launchBrowser, openApp, selectedYear, serveDist, waitForText, waitUntil } from './harness.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
-const assetsDir = path.join(distDir, 'assets');
-const assets = await readdir(assetsDir);
-const chunkOf = (stem) => assets.find((name) => name.startsWith(`${stem}-`) && name.endsWith('.js'));
-const pdfChunk = chunkOf('pdfReport');
-const workbookChunk = chunkOf('workbookReport');
-if (!pdfChunk || !workbookChunk) {
-  console.error('build/ui-dist has no builder chunks: no page of this build places the export buttons yet.');
-  process.exit(1);
-}
+const operations = 2000;
+const now = '2026-06-15T10:00:00';
+const year = '2025-2026';
+const buttons = { pdf: 'Exporter en PDF', workbook: 'Exporter en Excel (verrouillé)' };
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
+const kB = (bytes) => `${(bytes / 1024).toFixed(1)} kB`;
 
-async function sizeLine(name) {
-  const file = path.join(assetsDir, name);
-  const bytes = (await stat(file)).size;
-  const gzipped = gzipSync(readFileSync(file)).length;
-  return `${name}: ${(bytes / 1024).toFixed(1)} kB (gzip ${(gzipped / 1024).toFixed(1)} kB)`;
+function sizeLine(name) {
+  const bytes = readFileSync(path.join(distDir, 'assets', name));
+  return `${name}: ${kB(bytes.length)} (gzip ${kB(gzipSync(bytes).length)})`;
 }
 
-// Built inside the page: the description a register page of 2,000 operations would hand over.
-function specScript() {
-  window.__benchSpec = (rows, tables) => ({
-    title: 'Journal des opérations financières',
-    establishmentName: 'Lycée de Thiès',
-    schoolYear: '2025-2026',
-    accentColor: '#2a78d6',
-    filterNote: 'Filtré : Recettes · Caisse',
-    iaLabel: 'IA de Thiès',
-    iefLabel: 'IEF de Thiès Ville',
-    tables: Array.from({ length: tables }, (_, t) => ({
-      heading: tables > 1 ? `Rubrique ${t + 1}` : null,
-      head: ['Date', 'Catégorie', 'Libellé', 'Mode', 'Compte', 'Montant'],
-      body: Array.from({ length: rows }, (_, i) => [
-        `2025-${String(10 + (i % 3)).padStart(2, '0')}-${String(1 + (i % 28)).padStart(2, '0')}`,
-        i % 2 ? 'Subventions' : 'Fournitures de bureau',
-        `Opération n° ${i + 1} — reçu ${1000 + i}`,
-        i % 3 ? 'Espèces' : 'Chèque',
-        i % 2 ? 'Caisse' : 'Banque',
-        i % 5 ? `${(i * 1250).toLocaleString('en-US').replace(/,/g, ' ')} FCFA` : i * 1250,
-      ]),
-      foot: ['Total', '', '', '', '', '123 456 789 FCFA'],
-    })),
-    summary: [
-      { label: 'Total recettes', value: '12 500 000 FCFA' },
-      { label: 'Total dépenses', value: '9 750 000 FCFA' },
-      { label: 'Solde', value: '2 750 000 FCFA' },
-    ],
-    signatures: ["Le Chef d'établissement", "L'Intendant / Économe", 'Le Président du Conseil de gestion'],
-  });
+// A year of a large establishment's journal, through the real commands.
+async function fillJournal(core) {
+  const posts = ['Papier', 'Encre', 'Maintenance/entretien', 'Assurance des élèves', 'Frais de banque'];
+  for (let i = 0; i < operations; i += 1) {
+    const income = i % 4 === 0;
+    await core.call('add_transaction', {
+      schoolYear: year,
+      kind: income ? 'recette' : 'depense',
+      category: income ? 'Subventions' : posts[i % posts.length],
+      amount: 1250 * (1 + (i % 977)),
+      transactionDate: `2025-${String(10 + (i % 3)).padStart(2, '0')}-${String(1 + (i % 28)).padStart(2, '0')}`,
+      method: i % 3 ? 'especes' : 'cheque',
+      note: i % 2 ? `Opération n° ${i + 1} — pièce jointe au registre` : null,
+      receiptNumber: `R-${1000 + i}`,
+      quantity: null,
+      unitPrice: null,
+      account: i % 2 ? 'caisse' : 'banque',
+      fundedByCategory: null,
+    });
+  }
 }
 
-// One build in the page: its time, the Base64 length, and the longest task that held the thread.
-async function timeBuild(page, chunk, exportName, rows, tables) {
-  return page.evaluate(
-    async ({ chunk, exportName, rows, tables }) => {
-      const build = (await import(`/assets/${chunk}`))[exportName];
-      const spec = window.__benchSpec(rows, tables);
-      let longest = 0;
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
-      });
-      observer.observe({ type: 'longtask' });
-      const started = performance.now();
-      const base64 = await build(spec);
-      const elapsed = performance.now() - started;
-      await new Promise((resolve) => setTimeout(resolve, 50));
-      observer.disconnect();
-      return { elapsed, longest, length: base64.length };
-    },
-    { chunk, exportName, rows, tables },
-  );
+// Keeps the longest task the page ran since the last reading.
+function watchLongTasks() {
+  window.__longestTask = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.__longestTask = Math.max(window.__longestTask, entry.duration);
+  }).observe({ type: 'longtask' });
+}
+
+async function closeNotifications(page) {
+  while ((await page.locator('[data-variant]').count()) > 0) {
+    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
+  }
+}
+
+// The CPU time the page's main thread has used so far, in ms: unlike the elapsed time, it does
+// not grow when other programs keep the machine's cores busy.
+async function threadTime(cdp) {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  return metrics.find((metric) => metric.name === 'ThreadTime').value * 1000;
+}
+
+// One export through the page's button: click to notification, the main thread's CPU time in
+// that span, the longest task, the file's size.
+async function timeExport(app, cdp, button, file) {
+  const { page } = app;
+  await closeNotifications(page);
+  await page.evaluate(() => (window.__longestTask = 0));
+  const cpuBefore = await threadTime(cdp);
+  const started = performance.now();
+  const outcome = await exportThroughButton(app, button, file);
+  const elapsed = performance.now() - started;
+  const cpu = (await threadTime(cdp)) - cpuBefore;
+  if (outcome.variant !== 'success') throw new Error(`${button}: ${outcome.message}`);
+  await new Promise((resolve) => setTimeout(resolve, 50)); // lets the observer report the last task
+  const longest = await page.evaluate(() => window.__longestTask);
+  return { elapsed, cpu, longest, bytes: (await stat(file)).size };
+}
+
+// The builder alone in the page, on 20 tables of 100 rows: 21 protected sheets.
+async function timeManySheets(page, cdp, chunk) {
+  const cpuBefore = await threadTime(cdp);
+  const result = await page.evaluate(async (chunk) => {
+    const { buildXlsxBase64 } = await import(`/assets/${chunk}`);
+    const table = (t) => ({
+      heading: `Rubrique ${t + 1}`,
+      head: ['Date', 'Catégorie', 'Montant'],
+      body: Array.from({ length: 100 }, (_, i) => [`2025-10-${String(1 + (i % 28)).padStart(2, '0')}`, `Poste ${i + 1}`, i * 1250]),
+    });
+    window.__longestTask = 0;
+    const started = performance.now();
+    await buildXlsxBase64({
+      title: 'Bilan par rubrique', establishmentName: 'Lycée de Thiès', schoolYear: '2025-2026',
+      tables: Array.from({ length: 20 }, (_, t) => table(t)), summary: [{ label: 'Rubriques', value: '20' }],
+    });
+    const elapsed = performance.now() - started;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    return { elapsed, longest: window.__longestTask };
+  }, chunk);
+  return { ...result, cpu: (await threadTime(cdp)) - cpuBefore };
 }
 
 const browser = await launchBrowser();
 const server = await serveDist();
+const folder = await mkdtemp(path.join(os.tmpdir(), 'tiram-bench-exports-'));
 try {
-  const app = await openApp(browser, server);
-  const { page } = app;
+  const app = await openApp(browser, server, { now });
+  const { page, core } = app;
+  await waitForText(page, 'Tableau de bord');
+  await waitUntil('the school year', async () => (await selectedYear(page)).value === year);
+  console.log(`Filling ${operations} operations through the core...`);
+  await fillJournal(core);
+  await page.evaluate(watchLongTasks);
+  const cdp = await app.context.newCDPSession(page);
+  await cdp.send('Performance.enable');
   const fetched = [];
   page.on('request', (request) => {
     const url = new URL(request.url());
     if (url.pathname.startsWith('/assets/') && url.pathname.endsWith('.js')) fetched.push(path.basename(url.pathname));
   });
-  await page.evaluate(specScript);
-  await page.getByText('Tableau de bord').first().waitFor();
+  await page.locator('nav button', { hasText: 'Finances' }).click();
+  await waitForText(page, `${operations} opération(s)`, 30_000);
 
-  console.log('Chunks of the first use:');
-  const before = fetched.length;
-  await page.evaluate((chunk) => import(`/assets/${chunk}`), pdfChunk);
-  console.log(`  first PDF export: ${fetched.slice(before).join(', ')}`);
-  const afterPdf = fetched.length;
-  await page.evaluate((chunk) => import(`/assets/${chunk}`), workbookChunk);
-  console.log(`  first workbook export after it: ${fetched.slice(afterPdf).join(', ') || 'nothing new'}`);
-  for (const name of [...new Set(fetched)]) console.log(`  ${await sizeLine(name)}`);
-  const entry = assets.find((name) => name.startsWith('index-') && name.endsWith('.js'));
-  if (entry) console.log(`  (main page: ${await sizeLine(entry)})`);
+  const results = { pdf: [], workbook: [] };
+  const firstUse = {};
+  for (const kind of ['pdf', 'workbook']) {
+    const before = fetched.length;
+    for (let i = 0; i < runs; i += 1) {
+      results[kind].push(await timeExport(app, cdp, buttons[kind], path.join(folder, `journal-${i}.${kind === 'pdf' ? 'pdf' : 'xlsx'}`)));
+      if (i === 0) firstUse[kind] = fetched.slice(before);
+    }
+  }
 
-  const cases = [
-    ['PDF, 2,000 rows', pdfChunk, 'buildPdfBase64', 2000, 1],
-    ['workbook, 2,000 rows (2 protected sheets)', workbookChunk, 'buildXlsxBase64', 2000, 1],
-    ['workbook, 20 tables of 100 rows (21 protected sheets)', workbookChunk, 'buildXlsxBase64', 100, 20],
-  ];
-  console.log(`Builds in the page (median of ${runs}; longest task = longest stretch the page could not answer):`);
-  for (const [label, chunk, exportName, rows, tables] of cases) {
-    const results = [];
-    for (let i = 0; i < runs; i += 1) results.push(await timeBuild(page, chunk, exportName, rows, tables));
-    const kB = (median(results.map((r) => r.length)) * 0.75) / 1024;
+  console.log('Chunks fetched on first use:');
+  console.log(`  first PDF export: ${firstUse.pdf.join(', ') || 'nothing'}`);
+  console.log(`  first workbook export after it: ${firstUse.workbook.join(', ') || 'nothing'}`);
+  for (const name of [...new Set([...firstUse.pdf, ...firstUse.workbook])]) console.log(`  ${sizeLine(name)}`);
+  const entry = new URL(await page.evaluate(() => document.querySelector('script[type="module"]')?.src ?? '')).pathname;
+  console.log(`  (main page: ${sizeLine(path.basename(entry))})`);
+
+  console.log(`Exports of the Finances journal of ${operations} operations (median of ${runs}; click to notification,`);
+  console.log("then the page's main-thread CPU time in that span; longest task = longest stretch the page could not");
+  console.log(`answer; the first run includes fetching the chunks; load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
+  for (const kind of ['pdf', 'workbook']) {
+    const list = results[kind];
+    const label = kind === 'pdf' ? 'PDF' : 'workbook (2 protected sheets)';
     console.log(
-      `  ${label}: ${ms(median(results.map((r) => r.elapsed)))}, longest task ${ms(median(results.map((r) => r.longest)))}, file ${kB.toFixed(0)} kB`,
+      `  ${label}: ${ms(median(list.map((r) => r.elapsed)))} (first ${ms(list[0].elapsed)}), CPU ` +
+        `${ms(median(list.map((r) => r.cpu)))}, longest task ` +
+        `${ms(median(list.map((r) => r.longest)))}, file ${kB(median(list.map((r) => r.bytes)))}`,
     );
   }
+
+  const workbookChunk = firstUse.workbook.find((name) => name.startsWith('workbookReport-'));
+  const many = [];
+  for (let i = 0; i < runs; i += 1) many.push(await timeManySheets(page, cdp, workbookChunk));
+  console.log(
+    `  workbook of 20 tables of 100 rows (21 protected sheets), builder alone: ${ms(median(many.map((r) => r.elapsed)))}, ` +
+      `CPU ${ms(median(many.map((r) => r.cpu)))}, longest task ${ms(median(many.map((r) => r.longest)))}`,
+  );
   await app.close();
 } finally {
+  await rm(folder, { recursive: true, force: true });
   await server.close();
   await browser.close();
 }

@@ -1,15 +1,16 @@
 // The one place that maps a page id to its page element. Each page takes what it needs from
 // the shared stores; only the dashboard and the alerts page receive onNavigate.
 import type { ReactElement } from 'react';
-import { EquipmentPage } from '../material/EquipmentPage';
 import { BudgetPage } from '../finance/BudgetPage';
-import { PartnershipsPage } from '../finance/PartnershipsPage';
-import type { PageId } from './navigation';
 import { FinancesPage } from '../finance/FinancesPage';
+import { PartnershipsPage } from '../finance/PartnershipsPage';
+import { EquipmentPage } from '../material/EquipmentPage';
+import { StockPage } from '../material/StockPage';
+import { ReportsPage } from '../reports/ReportsPage';
+import { SettingsPage } from '../settings/SettingsPage';
 import { AlertsPage } from './alerts/AlertsPage';
 import { DashboardPage } from './dashboard/DashboardPage';
-import { StockPage } from '../material/StockPage';
-import { PendingPage } from './PendingPage';
+import type { PageId } from './navigation';
 
 export type Navigate = (page: PageId) => void;
 
@@ -20,8 +21,8 @@ const pages: Record<PageId, (onNavigate: Navigate) => ReactElement> = {
   budget: () => <BudgetPage />,
   stock: () => <StockPage />,
   partnerships: () => <PartnershipsPage />,
-  reports: () => <PendingPage />,
-  settings: () => <PendingPage />,
+  reports: () => <ReportsPage />,
+  settings: () => <SettingsPage />,
   alerts: (onNavigate) => <AlertsPage onNavigate={onNavigate} />,
 };
 

@@ -3,6 +3,7 @@
 import type {
   BudgetLine, Equipment, FinanceCategory, Partnership, StockItem, Transaction,
 } from '../shell/records';
+import type { ReportInput, ReportLists } from '../reports/reportInput';
 
 export const category = (kind: string, label: string, rubrique: string | null = null): FinanceCategory => ({
   id: `${kind}-${label}`, kind, label, rubrique,
@@ -29,4 +30,13 @@ export const stockItem = (name: string, planned_consumption: number, available_q
 
 export const partnership = (name: string, partner_type: string): Partnership => ({
   id: name, school_year: '2024-2025', name, partner_type, intervention_domain: null, realization: null, comment: null,
+});
+
+// The Rapports page's input: the named lists over empty ones, for "Lycée de Test" in 2024-2025.
+export const reportInput = (lists: Partial<ReportLists>, establishmentName = 'Lycée de Test'): ReportInput => ({
+  lists: {
+    operations: [], equipment: [], categories: [], rubriques: [], budgetLines: [], stockItems: [], partnerships: [], ...lists,
+  },
+  establishmentName,
+  schoolYear: '2024-2025',
 });

@@ -11,6 +11,10 @@ export interface TextFieldProps {
   inputMode?: 'decimal' | 'numeric';
 }
 
+// The look of every typed field (text, date, password).
+export const fieldInputClass =
+  'rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20 disabled:opacity-50';
+
 // The page owns the text and converts numbers and dates itself.
 export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled, inputMode }: TextFieldProps) {
   return (
@@ -25,7 +29,7 @@ export function TextField({ label, value, onChange, placeholder, type = 'text', 
         max={max}
         disabled={disabled}
         inputMode={inputMode}
-        className="rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20 disabled:opacity-50"
+        className={fieldInputClass}
       />
     </label>
   );

@@ -4,6 +4,7 @@ export { IconButton, type IconButtonProps, type IconButtonVariant } from './Icon
 export { Card, type CardProps } from './Card';
 export { StatCard, type StatCardProps } from './StatCard';
 export { TextField, type TextFieldProps } from './TextField';
+export { PasswordField, type PasswordFieldProps } from './PasswordField';
 export { SelectField, type SelectFieldProps, type SelectOption } from './SelectField';
 export { Badge, type BadgeVariant } from './Badge';
 export { EmptyState, type EmptyStateProps } from './EmptyState';

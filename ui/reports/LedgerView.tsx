@@ -1,0 +1,53 @@
+// The general ledger on screen: 15 operations per page with their running balance.
+import { useMemo } from 'react';
+import { categoryColor, rubriqueByLabel } from '../finance/financeConstants';
+import { formatAmount } from '../shell/amounts';
+import { clampPageIndex, pageCount, pageRows } from '../shell/paging';
+import { Pager } from '../shell/widgets';
+import { ledgerRows } from './ledgerReport';
+import type { ReportLists } from './reportInput';
+import { reportPageSizes } from './reportPaging';
+import type { ReportView } from './reportView';
+import { amountCellClass, cellClass, Dot, MutedNote, ReportTable, rowClass } from './reportViewParts';
+
+const columns = [
+  { label: 'Date' }, { label: 'Compte' }, { label: 'Catégorie' }, { label: 'Montant', right: true },
+  { label: 'Solde', right: true },
+];
+
+const capitalized = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
+
+export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportView }) {
+  const rows = useMemo(() => ledgerRows(lists.operations), [lists.operations]);
+  const rubriques = useMemo(() => rubriqueByLabel(lists.categories), [lists.categories]);
+  if (rows.length === 0) return <MutedNote>Aucune opération.</MutedNote>;
+  const size = reportPageSizes.ledger;
+  const index = clampPageIndex(view.pages.ledger, rows.length, size);
+  return (
+    <>
+      <ReportTable columns={columns}>
+        {pageRows(rows, index, size).map(({ operation: op, balance }) => {
+          const income = op.kind === 'recette';
+          const colour = categoryColor(op.kind, op.category, rubriques, view.dark);
+          return (
+            <tr key={op.id} className={rowClass}>
+              <td className={`${cellClass} whitespace-nowrap tabular-nums`}>{op.transaction_date}</td>
+              <td className={cellClass}>{capitalized(op.account)}</td>
+              <td className={cellClass}>
+                <span className="flex items-center gap-2">
+                  <Dot color={colour} />
+                  <span style={{ color: colour }}>{op.category}</span>
+                </span>
+              </td>
+              <td className={amountCellClass} style={{ color: income ? 'var(--good)' : 'var(--critical)' }}>
+                {income ? '+' : '\u2212'}{formatAmount(op.amount)}
+              </td>
+              <td className={`${amountCellClass} font-medium`}>{formatAmount(balance)}</td>
+            </tr>
+          );
+        })}
+      </ReportTable>
+      <Pager index={index} pages={pageCount(rows.length, size)} onChange={(i) => view.setPage('ledger', i)} />
+    </>
+  );
+}

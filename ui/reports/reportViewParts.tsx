@@ -1,0 +1,37 @@
+// Small pieces the report views share: the colour dot, the muted note of an empty report, and
+// the table frame with its header row.
+import type { ReactNode } from 'react';
+
+export function Dot({ color }: { color: string }) {
+  return <span aria-hidden className="size-2.5 shrink-0 rounded-full" style={{ background: color }} />;
+}
+
+export function MutedNote({ children }: { children: ReactNode }) {
+  return <p className="px-5 py-8 text-center text-[0.875rem] text-[var(--text-muted)]">{children}</p>;
+}
+
+export interface ReportColumn {
+  label: string;
+  right?: boolean; // amounts
+}
+
+export function ReportTable({ columns, children }: { columns: readonly ReportColumn[]; children: ReactNode }) {
+  return (
+    <table className="w-full text-left text-[0.875rem]">
+      <thead className="sticky top-0 bg-[var(--surface-2)] text-[0.75rem] tracking-[0.025em] text-[var(--text-muted)] uppercase">
+        <tr>
+          {columns.map((column) => (
+            <th key={column.label} scope="col" className={`px-4 py-2.5 font-medium ${column.right ? 'text-right' : ''}`}>
+              {column.label}
+            </th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>{children}</tbody>
+    </table>
+  );
+}
+
+export const rowClass = 'border-t border-[var(--border)] text-[var(--text-primary)]';
+export const cellClass = 'px-4 py-2';
+export const amountCellClass = 'px-4 py-2 text-right whitespace-nowrap tabular-nums';

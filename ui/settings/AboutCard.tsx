@@ -1,0 +1,59 @@
+// The installed version and the way to the maker's updates page.
+import { useEffect, useState } from 'react';
+import { Info, RefreshCw } from 'lucide-react';
+import { errorText } from '../shell/errorText';
+import { openExternalUrl, readAppVersion } from '../shell/hostDialogs';
+import { toastStore } from '../shell/toastStore';
+import { Card, UiButton } from '../shell/widgets';
+import { CardNote } from './settingsWidgets';
+
+// The updates page of the maker's site.
+const updatesPageUrl = 'https://www.carveno.com/tiram/mises-a-jour';
+
+export function AboutCard() {
+  const [version, setVersion] = useState('');
+
+  // Read once; a failed read leaves "…".
+  useEffect(() => {
+    let shown = true;
+    readAppVersion().then(
+      (text) => {
+        if (shown) setVersion(text);
+      },
+      () => {},
+    );
+    return () => {
+      shown = false;
+    };
+  }, []);
+
+  const checkUpdates = () => {
+    openExternalUrl(updatesPageUrl).catch((error: unknown) =>
+      toastStore.getState().push(`Impossible d'ouvrir le site : ${errorText(error)}`, 'error'),
+    );
+  };
+
+  return (
+    <Card title="À propos" icon={<Info size={16} />} className="flex flex-col gap-3 p-5">
+      <p className="text-[0.875rem] text-[var(--text-secondary)]">
+        <span className="font-semibold text-[var(--text-primary)]">TIRAM</span> — registre du matériel, des stocks,
+        des finances, du budget et des partenariats de l'établissement public.
+      </p>
+      <p className="text-[0.875rem] text-[var(--text-secondary)]">
+        Version installée : <strong className="tabular-nums text-[var(--text-primary)]">{version || '…'}</strong>
+      </p>
+      <div>
+        <UiButton variant="secondary" size="sm" onClick={checkUpdates}>
+          <RefreshCw size={16} aria-hidden />
+          Vérifier les mises à jour
+        </UiButton>
+      </div>
+      <CardNote>
+        Le bouton ouvre la page des mises à jour du site de CARVENO dans votre navigateur : comparez la dernière version
+        proposée avec la version installée ci-dessus, puis installez la nouvelle version par-dessus l'ancienne — vos
+        données sont conservées.
+      </CardNote>
+      <CardNote>Toutes les données sont stockées localement sur cet ordinateur.</CardNote>
+    </Card>
+  );
+}
