@@ -21,10 +21,23 @@ export interface WorkbookCell {
   size: number | null;
   color: string | null;
   fill: string | null;
+  vertical: string | null;
   top: string | null;
   topColor: string | null;
   bottom: string | null;
   bottomColor: string | null;
+}
+
+export interface WorkbookValidation {
+  range: string;
+  type: string;
+  choices: (string | number | null)[];
+  allowBlank: boolean;
+  showError: boolean;
+  errorStyle: string | null;
+  errorTitle: string | null;
+  error: string | null;
+  prompt: string | null;
 }
 
 export interface WorkbookSheet {
@@ -33,6 +46,9 @@ export interface WorkbookSheet {
   merged: string[];
   widths: Record<string, number>;
   firstRowHeight: number | null;
+  rowHeights: Record<string, number>;
+  hiddenRows: number[];
+  validations: WorkbookValidation[];
   pictures: [number, number][];
   protection: {
     sheet: boolean;

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads a workbook with openpyxl, a reader that is not ours, and prints what the tests check as
-JSON: per sheet its name, frozen pane, merged ranges, column widths, first row height, the column
-and row of each picture, its protection (and which of the given passwords its hash matches), and
-every cell with its value, type and style. Usage: read_workbook.py FILE [PASSWORD...]"""
+JSON: per sheet its name, frozen pane, merged ranges, column widths, row heights and hidden rows,
+the column and row of each picture, its drop-down lists with their choices, its protection (and
+which of the given passwords its hash matches), and every cell with its value, type and style.
+Usage: read_workbook.py FILE [PASSWORD...]"""
 import base64
 import hashlib
 import json
@@ -12,6 +13,7 @@ import warnings
 import zipfile
 
 from openpyxl import load_workbook
+from openpyxl.utils import get_column_letter
 
 # Pictures are read from the drawing parts below; openpyxl only warns that it skips shapes.
 warnings.filterwarnings("ignore", message="DrawingML support is incomplete")
@@ -60,6 +62,36 @@ def color(c):
     return c.rgb if c is not None and isinstance(c.rgb, str) else None
 
 
+def column_widths(sheet):
+    """Each column's width: neighbouring columns of one width are stored as one range."""
+    widths = {}
+    for dimension in sheet.column_dimensions.values():
+        if dimension.customWidth:
+            for column in range(dimension.min, dimension.max + 1):
+                widths[get_column_letter(column)] = dimension.width
+    return widths
+
+
+def validation_facts(sheet, validation):
+    """A drop-down list with its choices, whether written inline or as a range of cells."""
+    formula = validation.formula1 or ""
+    if formula.startswith('"'):
+        choices = formula[1:-1].split(",")
+    else:
+        choices = [cell.value for row in sheet[formula.replace("$", "")] for cell in row]
+    return {
+        "range": str(validation.sqref),
+        "type": validation.type,
+        "choices": choices,
+        "allowBlank": bool(validation.allow_blank),
+        "showError": bool(validation.showErrorMessage),
+        "errorStyle": validation.errorStyle,
+        "errorTitle": validation.errorTitle,
+        "error": validation.error,
+        "prompt": validation.prompt,
+    }
+
+
 def cell_facts(cell):
     fill = cell.fill.fgColor.rgb if cell.fill is not None and cell.fill.fill_type == "solid" else None
     return {
@@ -71,6 +103,7 @@ def cell_facts(cell):
         "size": cell.font.sz,
         "color": color(cell.font.color),
         "fill": fill,
+        "vertical": cell.alignment.vertical,
         "top": cell.border.top.style,
         "topColor": color(cell.border.top.color),
         "bottom": cell.border.bottom.style,
@@ -89,8 +122,11 @@ def main():
             "name": sheet.title,
             "frozen": sheet.freeze_panes,
             "merged": sorted(str(r) for r in sheet.merged_cells.ranges),
-            "widths": {k: v.width for k, v in sheet.column_dimensions.items() if v.customWidth},
+            "widths": column_widths(sheet),
             "firstRowHeight": sheet.row_dimensions[1].height,
+            "rowHeights": {str(r): d.height for r, d in sheet.row_dimensions.items() if d.height is not None},
+            "hiddenRows": sorted(r for r, d in sheet.row_dimensions.items() if d.hidden),
+            "validations": [validation_facts(sheet, v) for v in sheet.data_validations.dataValidation],
             "pictures": anchors.get(index, []),
             "protection": {
                 "sheet": bool(protection.sheet),
