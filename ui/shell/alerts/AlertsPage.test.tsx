@@ -148,6 +148,7 @@ describe('alertsPage', () => {
     const answers: ReturnType<typeof deferred<StockItem[]>>[] = [];
     lists({ list_stock_items: () => { answers.push(deferred<StockItem[]>()); return answers.at(-1)!.promise; } });
     render(<AlertsPage onNavigate={() => {}} />);
+    await settle(); // the minute's tick comes in a later run than the first load, as in the page
     await act(async () => vi.advanceTimersByTime(alertsReloadMs));
     expect(answers.length).toBe(2);
     answers[1].resolve([]);
