@@ -4,6 +4,8 @@
 # through the bridge. The dashboard must draw the current year's figures, then those of the
 # year chosen from the header, and the process must stay up throughout.
 # What the window drew is read as its text: select all and copy, then the X clipboard.
+#   tests/window/large_school.sh [DATABASE]   a copy of DATABASE (such as the benchmark's
+#                                            ten years) instead of the three years filled here
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 app="$PWD/build/tiram"
@@ -14,9 +16,13 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-build/tiram-bench --dir "$work/school" --years 3 --fill-only >/dev/null 2>&1 || fail "the large school could not be filled"
 export XDG_DATA_HOME="$work/school"
 data="$XDG_DATA_HOME/com.carveno.tiram.public"
+if (($#)); then
+  mkdir -p "$data" && cp "$1" "$data/tiram.sqlite3"
+else
+  build/tiram-bench --dir "$work/school" --years 3 --fill-only >/dev/null 2>&1 || fail "the large school could not be filled"
+fi
 current=$(sqlite3 "$data/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'")
 earlier=$(sqlite3 "$data/tiram.sqlite3" "SELECT year FROM school_years WHERE year < '$current' ORDER BY year DESC LIMIT 1")
 operations=$(sqlite3 "$data/tiram.sqlite3" "SELECT COUNT(*) FROM transactions WHERE school_year = '$current'")
