@@ -2,7 +2,7 @@
 # The real window on a large school: three school years filled by the benchmark's filler
 # (20,000 operations, 500 stock items a year, 2,000 equipment records), answers of megabytes
 # through the bridge. The dashboard must draw the current year's figures, then those of the
-# year chosen from the header, and the process must stay up throughout.
+# year chosen from the header after a few quick changes, and the process must stay up.
 # What the window drew is read as its text: select all and copy, then the X clipboard.
 #   tests/window/large_school.sh [DATABASE]   a copy of DATABASE (such as the benchmark's
 #                                            ten years) instead of the three years filled here
@@ -52,9 +52,10 @@ note() { echo "\$*" >>"$work/log.txt"; }
 alive() { kill -0 \$pid 2>/dev/null && ! grep -q "panic" "$work/err.txt"; }
 # Copies the page's text and tells whether each pair of expected lines follows one another.
 shows() {
-  xdotool key --clearmodifiers ctrl+a ctrl+c
+  timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
   sleep 0.3
-  xclip -selection clipboard -o >"$work/page.txt" 2>/dev/null || return 1
+  # A clipboard owner that has just ended would keep xclip waiting.
+  timeout 10 xclip -selection clipboard -o >"$work/page.txt" 2>/dev/null || return 1
   while IFS= read -r first && IFS= read -r second; do
     grep -x -A1 -F -- "\$first" "$work/page.txt" | grep -qxF -- "\$second" || return 1
   done <"\$1"
@@ -77,12 +78,16 @@ window=\$(xdotool search --onlyvisible --name "TIRAM" | head -1)
 [[ -n "\$window" ]] || { note "no window"; kill \$pid; exit; }
 xdotool windowfocus --sync "\$window" 2>/dev/null || true
 if wait_shows "$work/expect-current.txt"; then note "current drawn"; else note "current not drawn"; fi
+alive || note "ended"
 import -window root "$shots/window-large-school.png" 2>/dev/null || true
 alive && note "alive after current"
 # The header's year select is the third control from the start (after the bell and the
-# theme toggle); Up chooses the year before.
-xdotool key Tab Tab Tab Up
+# theme toggle). Up and Down in quick succession, as a user looking through the years does,
+# put several answers of megabytes in flight at once (what aborted the window before, in most
+# runs of this burst); the last Up leaves the year before the current one chosen.
+xdotool key Tab Tab Tab Up Down Up Down Up Down Up Down Up
 if wait_shows "$work/expect-earlier.txt"; then note "earlier drawn"; else note "earlier not drawn"; fi
+alive || note "ended"
 import -window root "$shots/window-large-school-earlier-year.png" 2>/dev/null || true
 alive && note "alive after earlier"
 kill \$pid 2>/dev/null
@@ -91,9 +96,10 @@ SCRIPT
 timeout 600 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" || true
 
 log=$(cat "$work/log.txt")
+grep -qx "ended" <<<"$log" && fail "the window ended ($(head -c 300 "$work/err.txt"); $log)"
 grep -qx "current drawn" <<<"$log" || fail "the dashboard did not draw the figures of $current ($log; $(head -c 300 "$work/err.txt"))"
 grep -qx "alive after current" <<<"$log" || fail "the window ended after drawing $current ($(head -c 300 "$work/err.txt"))"
-grep -qx "earlier drawn" <<<"$log" || fail "choosing $earlier in the header did not draw its figures ($log)"
+grep -qx "earlier drawn" <<<"$log" || fail "choosing $earlier in the header did not draw its figures ($log; $(head -c 300 "$work/err.txt"))"
 grep -qx "alive after earlier" <<<"$log" || fail "the window ended after the change of year ($(head -c 300 "$work/err.txt"))"
 chosen=$(sqlite3 "$data/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'")
 [[ "$chosen" == "$earlier" ]] || fail "the current school year is '$chosen', not '$earlier'"

@@ -53,9 +53,9 @@ stop_watching() {
 
 # The Recettes card's figure as the window's text shows it ("…" before it is read).
 income_figure() {
-  xdotool key --clearmodifiers ctrl+a ctrl+c
+  timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
   sleep 0.3
-  { xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1
+  { timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1
 }
 
 # Waits until the screen has been still for STILL ms since its last frame at or after $1 (a
