@@ -26,6 +26,7 @@ fi
 current=$(sqlite3 "$data/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'")
 earlier=$(sqlite3 "$data/tiram.sqlite3" "SELECT year FROM school_years WHERE year < '$current' ORDER BY year DESC LIMIT 1")
 operations=$(sqlite3 "$data/tiram.sqlite3" "SELECT COUNT(*) FROM transactions WHERE school_year = '$current'")
+equipment=$(sqlite3 "$data/tiram.sqlite3" "SELECT COUNT(*) FROM equipment")
 ((operations >= 20000)) || fail "only $operations operations in $current"
 
 # An amount as the page writes it: whole FCFA, thousands apart by plain spaces.
@@ -36,7 +37,7 @@ expected() {
   local year=$1 summary top
   summary=$(echo "{\"cmd\":\"get_finance_summary\",\"args\":{\"schoolYear\":\"$year\"}}" | build/tiram-cmd)
   field() { sed -E "s/.*\"$1\":(-?[0-9.e+]+).*/\1/" <<<"$summary"; }
-  printf '%s\n' "2000" "Matériel enregistré"
+  printf '%s\n' "$equipment" "Matériel enregistré"
   printf '%s\n' "$(fcfa "$(field total_recettes)")" "Recettes" "$(fcfa "$(field total_depenses)")" "Dépenses"
   printf '%s\n' "$(fcfa "$(field solde_caisse)")" "Solde caisse" "$(fcfa "$(field solde_banque)")" "Solde banque"
   top=$(sqlite3 -separator $'\t' "$data/tiram.sqlite3" "SELECT category, SUM(amount) FROM transactions
