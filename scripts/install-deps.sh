@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git ca-certificates
   libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libbrotli-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool imagemagick chromium chromium-driver poppler-utils zbar-tools python3-openpyxl
+  xvfb xauth xdotool xclip imagemagick chromium chromium-driver poppler-utils zbar-tools python3-openpyxl
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   clang-14 libclang-rt-14-dev
   nodejs npm

@@ -63,7 +63,7 @@ TEST(DatabaseFile, AFirstStartCreatesTheTablesIndexesAndDefaultCategories) {
             (std::vector<std::string>{"idx_budget_lines_year", "idx_equipment_category",
                                       "idx_equipment_maintenance_equipment", "idx_equipment_movements_equipment",
                                       "idx_partnerships_year", "idx_stock_items_year", "idx_stock_movements_item",
-                                      "idx_transactions_year"}));
+                                      "idx_transactions_kind_category_year", "idx_transactions_year"}));
 
   EXPECT_EQ(count(c, "SELECT COUNT(*) FROM finance_categories WHERE kind = 'recette' AND rubrique IS NULL"), 7);
   EXPECT_EQ(count(c, "SELECT COUNT(*) FROM finance_categories WHERE kind = 'depense' AND rubrique IS NOT NULL"), 48);
@@ -150,7 +150,7 @@ TEST(DatabaseFile, AnOldFileGainsItsMissingTablesAndColumnsWithTheirDefaults) {
   run_script(home.data_dir() / "tiram.sqlite3", kOldLayout);
   auto c = open_in(home);
   EXPECT_EQ(count(c, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 13);
-  EXPECT_EQ(count(c, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"), 8);
+  EXPECT_EQ(count(c, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"), 9);
 
   struct Added {
     const char* table;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "lib/json_writer.hpp"
 #include "lib/numbers.hpp"
@@ -60,6 +62,41 @@ TEST(JsonWriter, QuotesEachSpecialCharacterAtEveryPlaceOfALongText) {
           << "character " << testing::PrintToString(std::string(c.raw)) << " at " << at;
     }
   }
+}
+
+// The window carries answers in plain ASCII: each character beyond it becomes its escape,
+// wherever it falls in an eight-byte block, and the text reads back as the same value.
+TEST(JsonWriter, AsciiFormEscapesEveryWideCharacterAndReadsBackTheSame) {
+  struct Case {
+    std::string_view raw;
+    std::string_view ascii;
+  };
+  const Case cases[] = {
+      {"\xc3\xa9", "\\u00e9"},                   // é
+      {"\xc2\xb0", "\\u00b0"},                   // °
+      {"\xe2\x80\x94", "\\u2014"},               // the dash —
+      {"\xf0\x9f\x98\x80", "\\ud83d\\ude00"},    // beyond U+FFFF: a surrogate pair
+      {"\x7f", "\x7f"},
+      {"\xff", "\\ufffd"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string before = "[\"" + std::string(at, 'a'), after = std::string(23 - at, 'b') + "\"]";
+      std::string out;
+      append_ascii_json(out, before + std::string(c.raw) + after);
+      EXPECT_EQ(out, before + std::string(c.ascii) + after)
+          << "character " << testing::PrintToString(std::string(c.raw)) << " at " << at;
+    }
+  }
+  JsonWriter w;
+  w.begin_array();
+  w.string("Achat de fournitures pour les classes de 3e \xe2\x80\x94 facture n\xc2\xb0 1274 \xf0\x9f\x93\x9a");
+  w.string("Frais d'inscription (3 000 \xc3\xa0 5 000 FCFA)");
+  w.end_array();
+  std::string ascii;
+  append_ascii_json(ascii, w.text());
+  EXPECT_TRUE(std::all_of(ascii.begin(), ascii.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }));
+  EXPECT_EQ(nlohmann::json::parse(ascii), nlohmann::json::parse(w.text()));
 }
 
 }  // namespace

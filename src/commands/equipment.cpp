@@ -21,9 +21,9 @@ Result<Null> check_equipment(std::int64_t quantity, const OptText& acquisition_d
 
 }  // namespace
 
-Result<std::vector<Equipment>> list_equipment(DbState& state) {
+Result<JsonText> list_equipment(DbState& state) {
   auto db = state.lock();
-  return db::all_rows(db->query("SELECT * FROM equipment ORDER BY category, name"), &Equipment::from_row);
+  return db::json_rows(db->query("SELECT * FROM equipment ORDER BY category, name"), &Equipment::from_row);
 }
 
 Result<Equipment> add_equipment(DbState& state, const std::string& category, const std::string& name,

@@ -11,7 +11,7 @@
 namespace tiram {
 
 // Equipment register (equipment.cpp).
-Result<std::vector<Equipment>> list_equipment(DbState& state);
+Result<JsonText> list_equipment(DbState& state);
 Result<Equipment> add_equipment(DbState& state, const std::string& category, const std::string& name,
                                 std::int64_t quantity, const OptText& location, const std::string& condition,
                                 const OptText& acquisition_date, const std::string& acquisition_mode,
@@ -45,7 +45,7 @@ Result<Null> delete_equipment_maintenance(DbState& state, const std::string& id)
 Result<Null> refresh_last_maintenance_date(db::Connection& c, const std::string& equipment_id);
 
 // Consumable stock items (stock_items.cpp).
-Result<std::vector<StockItem>> list_stock_items(DbState& state, const std::string& school_year);
+Result<JsonText> list_stock_items(DbState& state, const std::string& school_year);
 Result<StockItem> add_stock_item(DbState& state, const std::string& school_year, const std::string& name,
                                  const OptText& unit, double planned_consumption, double available_quantity,
                                  const OptText& observations);

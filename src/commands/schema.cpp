@@ -154,6 +154,10 @@ CREATE TABLE IF NOT EXISTS transactions (
   funded_by_category TEXT
 );
 CREATE INDEX IF NOT EXISTS idx_transactions_year ON transactions(school_year);
+-- The operations of one category of one year: the budget summary's sum per line, and the
+-- refile of an old category label at every open, no longer read every operation. Equal keys
+-- keep the file's order, so the sums add their amounts in the same order as without it.
+CREATE INDEX IF NOT EXISTS idx_transactions_kind_category_year ON transactions(kind, category, school_year);
 
 CREATE TABLE IF NOT EXISTS budget_lines (
   id TEXT PRIMARY KEY,

@@ -19,9 +19,9 @@ Result<Null> check_quantities(double planned_consumption, double available_quant
 
 }  // namespace
 
-Result<std::vector<StockItem>> list_stock_items(DbState& state, const std::string& school_year) {
+Result<JsonText> list_stock_items(DbState& state, const std::string& school_year) {
   auto db = state.lock();
-  return db::all_rows(db->query("SELECT * FROM stock_items WHERE school_year = ?1 ORDER BY name", school_year),
+  return db::json_rows(db->query("SELECT * FROM stock_items WHERE school_year = ?1 ORDER BY name", school_year),
                       &StockItem::from_row);
 }
 

@@ -75,7 +75,52 @@ void append_quoted(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
+void append_escape(std::string& out, std::uint32_t unit) {
+  static constexpr char hex[] = "0123456789abcdef";
+  const char escape[] = {'\\', 'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15], hex[unit & 15]};
+  out.append(escape, sizeof escape);
+}
+
+// The code point of the valid UTF-8 sequence of `len` bytes at s[i].
+std::uint32_t code_point(std::string_view s, std::size_t i, std::size_t len) {
+  static constexpr unsigned char lead_bits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+  std::uint32_t cp = static_cast<unsigned char>(s[i]) & lead_bits[len];
+  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+  return cp;
+}
+
 }  // namespace
+
+void append_ascii_json(std::string& out, std::string_view json) {
+  constexpr std::uint64_t highs = 0x8080808080808080;
+  std::size_t i = 0;
+  while (i < json.size()) {
+    // Runs of ASCII, found eight bytes at a time, are copied at once.
+    std::size_t end = i;
+    for (std::uint64_t block; end + 8 <= json.size(); end += 8) {
+      std::memcpy(&block, json.data() + end, 8);
+      if (block & highs) break;
+    }
+    while (end < json.size() && static_cast<unsigned char>(json[end]) < 0x80) ++end;
+    out.append(json.data() + i, end - i);
+    i = end;
+    if (i == json.size()) break;
+    const std::size_t len = utf8_sequence_length(json, i);
+    if (len == 0) {
+      append_escape(out, 0xfffd);
+      ++i;
+      continue;
+    }
+    const std::uint32_t cp = code_point(json, i, len);
+    if (cp < 0x10000) {
+      append_escape(out, cp);
+    } else {
+      append_escape(out, 0xd800 + ((cp - 0x10000) >> 10));
+      append_escape(out, 0xdc00 + ((cp - 0x10000) & 0x3ff));
+    }
+    i += len;
+  }
+}
 
 std::string json_quote(std::string_view text) {
   std::string out;

@@ -49,6 +49,11 @@ struct JsonText {
 // Encodes a text as a JSON string literal.
 std::string json_quote(std::string_view text);
 
+// Appends a JSON text in plain ASCII: every character beyond ASCII (only ever inside a string)
+// becomes its \u escape, surrogate pairs beyond U+FFFF, so the text reads back as the same
+// value. An invalid UTF-8 sequence becomes U+FFFD, as the writer does.
+void append_ascii_json(std::string& out, std::string_view json);
+
 void write_json(JsonWriter& w, Null);
 void write_json(JsonWriter& w, bool value);
 void write_json(JsonWriter& w, std::int64_t value);

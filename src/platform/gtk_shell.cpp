@@ -19,38 +19,58 @@ using nlohmann::json;
 
 constexpr const char* kMessageHandler = "tiram";
 
+// The envelope in plain ASCII (see append_ascii_json), made in one buffer: an answer can be
+// megabytes long, and the web view makes a string of ASCII with one byte a character, half
+// the size of one with wider characters and much quicker to make, carry and read.
 std::string envelope(const Answer& answer) {
-  // Made in one buffer of its final size: an answer can be megabytes long.
   const std::string_view head = answer.ok ? "{\"ok\":" : "{\"err\":";
   std::string text;
-  text.reserve(head.size() + answer.json.size() + 1);
-  text.append(head).append(answer.json).push_back('}');
+  text.reserve(head.size() + answer.json.size() + answer.json.size() / 8 + 1);
+  text.append(head);
+  append_ascii_json(text, answer.json);
+  text.push_back('}');
   return text;
 }
 
-// Replies to the page with the envelope text; the page resolves or rejects with it. The
-// reply value is made in a context of our own: the message's context ends with the message.
-// The reply is held (one reference, taken here and given back once) until the answer, which
-// may come long after the message, when a dialog closes.
+// The text as a script string of the context `js`; the bytes are the value's own until it
+// has read them.
+JSCValue* script_string(JSCContext* js, std::string text) {
+  auto* owned = new std::string(std::move(text));
+  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
+                                             [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+  JSCValue* value = jsc_value_new_string_from_bytes(js, bytes);
+  g_bytes_unref(bytes);
+  return value;
+}
+
+// Replies to the page with the envelope text; the page resolves or rejects with it. The reply
+// value is made in the script context WebKit read the message into: a value of a context of
+// our own, while several messages were in flight, aborted the process on answers of a few
+// hundred kilobytes ("Large heap did not find object"). The context is held with the reply
+// only until the one answer is sent (a dialog answers long after its message).
 Reply make_reply(WebKitScriptMessageReply* reply, JSCContext* js) {
-  struct Holder {
-    Holder(WebKitScriptMessageReply* message_reply, JSCContext* context)
-        : reply(webkit_script_message_reply_ref(message_reply)), js(context) {}
-    Holder(const Holder&) = delete;
-    Holder& operator=(const Holder&) = delete;
-    ~Holder() { webkit_script_message_reply_unref(reply); }
+  struct Pending {
     WebKitScriptMessageReply* reply;
     JSCContext* js;
-    bool answered = false;
+    Pending(WebKitScriptMessageReply* r, JSCContext* c)
+        : reply(webkit_script_message_reply_ref(r)), js(JSC_CONTEXT(g_object_ref(c))) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    ~Pending() { release(); }
+    void release() {
+      if (reply != nullptr) webkit_script_message_reply_unref(reply);
+      if (js != nullptr) g_object_unref(js);
+      reply = nullptr;
+      js = nullptr;
+    }
   };
-  auto holder = std::make_shared<Holder>(reply, js);
-  return [holder](Answer answer) {
-    if (holder->answered) return;
-    holder->answered = true;
-    const std::string text = envelope(answer);
-    JSCValue* value = jsc_value_new_string(holder->js, text.c_str());
-    webkit_script_message_reply_return_value(holder->reply, value);
+  auto pending = std::make_shared<Pending>(reply, js);
+  return [pending](Answer answer) {
+    if (pending->reply == nullptr) return;  // answered already
+    JSCValue* value = script_string(pending->js, envelope(answer));
+    webkit_script_message_reply_return_value(pending->reply, value);
     g_object_unref(value);
+    pending->release();
   };
 }
 
@@ -122,10 +142,6 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 }
 
-GtkShell::~GtkShell() {
-  if (reply_context_) g_object_unref(reply_context_);
-}
-
 void GtkShell::load_page() {
   webkit_web_view_load_uri(web_view_, (std::string(kPageOrigin) + "/index.html").c_str());
 }
@@ -185,10 +201,7 @@ gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpoin
 gboolean GtkShell::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                      gpointer self) {
   auto* shell = static_cast<GtkShell*>(self);
-  // Made at the first message, once the web view runs: a script context made before the
-  // web view starts keeps it from ever loading.
-  if (shell->reply_context_ == nullptr) shell->reply_context_ = jsc_context_new();
-  Reply answer = make_reply(reply, shell->reply_context_);
+  Reply answer = make_reply(reply, jsc_value_get_context(value));
   if (!jsc_value_is_string(value)) {
     answer(error_answer("message invalide : texte JSON attendu"));
     return TRUE;

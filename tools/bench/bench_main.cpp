@@ -6,8 +6,11 @@
 //                  on the disk the application would use, since commits wait on its syncs. A
 //                  database there that this program did not fill is never touched.
 //   --reuse        measure the database already filled there instead of filling a new one
+//   --years N      fill N school years instead of ten (each as large; the last is current)
+//   --fill-only    fill and stop, measuring nothing: a large school for the window's tests
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +37,19 @@ fs::path default_folder() {
 }
 
 [[noreturn]] void usage(const std::string& arg) {
-  std::cerr << "tiram-bench: unknown option " << arg << "\nusage: tiram-bench [--dir FOLDER] [--reuse]\n";
+  std::cerr << "tiram-bench: unknown option " << arg
+            << "\nusage: tiram-bench [--dir FOLDER] [--reuse] [--years N] [--fill-only]\n";
   std::exit(2);
+}
+
+int years_option(const std::string& text) {
+  int years = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), years);
+  if (error != std::errc() || end != text.data() + text.size() || years < 1 || years > 50) {
+    std::cerr << "tiram-bench: --years takes a number of school years from 1 to 50\n";
+    std::exit(2);
+  }
+  return years;
 }
 
 }  // namespace
@@ -43,11 +57,14 @@ fs::path default_folder() {
 int main(int argc, char** argv) {
   keep_large_buffers_for_reuse();  // as the application and tiram-cmd start
   fs::path folder = default_folder();
-  bool reuse = false;
+  bool reuse = false, fill_only = false;
+  bench::SchoolSize size;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc) folder = argv[++i];
     else if (arg == "--reuse") reuse = true;
+    else if (arg == "--fill-only") fill_only = true;
+    else if (arg == "--years" && i + 1 < argc) size.years = years_option(argv[++i]);
     else usage(arg);
   }
   folder = fs::absolute(folder);
@@ -81,7 +98,6 @@ int main(int argc, char** argv) {
   auto state = std::make_unique<DbState>(std::move(*connection));
   CommandContext context{app, state.get()};
 
-  const bench::SchoolSize size;
   const auto years = bench::past_school_years(size.years);
   if (!filled) {
     const auto start = std::chrono::steady_clock::now();
@@ -89,6 +105,10 @@ int main(int argc, char** argv) {
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "filled " << years.size() << " school years through the commands in " << seconds << " s\n";
     std::ofstream{marker};
+  }
+  if (fill_only) {
+    std::cout << "database: " << database.string() << "\n";
+    return 0;
   }
   bench::Bench bench{context, database, *data, years.back()};
   std::cout << "database: " << bench.database.string() << "\n";

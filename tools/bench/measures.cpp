@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "bare_sqlite.hpp"
 #include "commands/database.hpp"
@@ -28,26 +30,44 @@ void expect_ok(const Answer& answer, std::string_view name) {
   g_sink = g_sink + answer.json.size();
 }
 
-// A reading command of the year against its query, every row read column by column.
-void read_pair(Bench& bench, BareDb& bare, std::string_view command, std::string_view sql, int rounds,
-               std::string_view label) {
-  const std::string args = Args().text("schoolYear", bench.year).json();
-  BareStatement stmt(bare, sql);
+// One of the page's reads: a command with its arguments, and the query the same answer comes
+// from, whose ?1 is bound to the school year, to null, or to nothing.
+enum class Bind { nothing, year, null };
+struct Read {
+  std::string_view command;
+  std::string args;
+  std::string_view sql;
+  Bind bind;
+};
+
+// Reads made one after the other through the dispatcher against their queries, every row read
+// column by column.
+void read_pair(Bench& bench, BareDb& bare, const std::vector<Read>& reads, int rounds, std::string_view label) {
+  std::vector<std::unique_ptr<BareStatement>> statements;
+  for (const auto& read : reads) statements.push_back(std::make_unique<BareStatement>(bare, read.sql));
   const auto timing = time_pair(
-      rounds, [&] { expect_ok(call(bench.context, command, args), command); },
+      rounds,
       [&] {
-        stmt.text(1, bench.year);
+        for (const auto& read : reads) expect_ok(call(bench.context, read.command, read.args), read.command);
+      },
+      [&] {
         std::size_t figure = 0;
-        while (stmt.step()) figure += stmt.read_row();
-        stmt.reset();
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+          BareStatement& stmt = *statements[i];
+          if (reads[i].bind == Bind::year) stmt.text(1, bench.year);
+          if (reads[i].bind == Bind::null) stmt.null(1);
+          while (stmt.step()) figure += stmt.read_row();
+          stmt.reset();
+        }
         g_sink = g_sink + figure;
       });
   print_line(label, timing, kReadTarget);
 }
 
+// A count; ?1, when the query has it, is the school year.
 std::int64_t count_rows(BareDb& bare, const std::string& sql, const std::string& year) {
   BareStatement stmt(bare, sql);
-  stmt.text(1, year);
+  if (sqlite3_bind_parameter_count(stmt.get()) > 0) stmt.text(1, year);
   stmt.step();
   return sqlite3_column_int64(stmt.get(), 0);
 }
@@ -58,20 +78,41 @@ void measure_reading(Bench& bench) {
   BareDb bare(bench.database.string());
   const auto operations = count_rows(bare, "SELECT COUNT(*) FROM transactions WHERE school_year = ?1", bench.year);
   const auto lines = count_rows(bare, "SELECT COUNT(*) FROM budget_lines WHERE school_year = ?1", bench.year);
-  read_pair(bench, bare, "list_transactions",
-            "SELECT * FROM transactions WHERE school_year = ?1 ORDER BY transaction_date DESC", 21,
+  const std::string year = Args().text("schoolYear", bench.year).json();
+  const Read transactions{"list_transactions", year,
+                          "SELECT * FROM transactions WHERE school_year = ?1 ORDER BY transaction_date DESC", Bind::year};
+  const Read summary{"get_finance_summary", year, kFinanceSummaryQuery, Bind::year};
+  const Read budget_lines{"list_budget_lines", year,
+                          "SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", Bind::year};
+  const Read equipment{"list_equipment", "{}", "SELECT * FROM equipment ORDER BY category, name", Bind::nothing};
+  const Read stock_items{"list_stock_items", year, "SELECT * FROM stock_items WHERE school_year = ?1 ORDER BY name",
+                         Bind::year};
+  const Read categories{"list_finance_categories", "{\"kind\":null}",
+                        "SELECT * FROM finance_categories WHERE (?1 IS NULL OR kind = ?1) ORDER BY rubrique, label",
+                        Bind::null};
+  const Read partnerships{"list_partnerships", year, "SELECT * FROM partnerships WHERE school_year = ?1 ORDER BY name",
+                          Bind::year};
+  read_pair(bench, bare, {transactions}, 21,
             "list_transactions (" + std::to_string(operations) + " operations of " + bench.year + ")");
-  read_pair(bench, bare, "get_finance_summary", kFinanceSummaryQuery,
-            31, "get_finance_summary (the year's totals)");
-  read_pair(bench, bare, "list_budget_lines",
-            "SELECT * FROM budget_lines WHERE school_year = ?1 ORDER BY kind, category", 101,
-            "list_budget_lines (" + std::to_string(lines) + " lines)");
-  read_pair(bench, bare, "get_budget_summary",
-            "SELECT b.kind as kind, b.category as category, b.planned_amount as planned_amount, "
-            "COALESCE((SELECT SUM(t.amount) FROM transactions t WHERE t.school_year = b.school_year "
-            "AND t.kind = b.kind AND t.category = b.category), 0) as actual_amount "
-            "FROM budget_lines b WHERE b.school_year = ?1 ORDER BY b.kind, b.category",
+  read_pair(bench, bare, {summary}, 31, "get_finance_summary (the year's totals)");
+  read_pair(bench, bare, {budget_lines}, 101, "list_budget_lines (" + std::to_string(lines) + " lines)");
+  read_pair(bench, bare,
+            {{"get_budget_summary", year,
+              "SELECT b.kind as kind, b.category as category, b.planned_amount as planned_amount, "
+              "COALESCE((SELECT SUM(t.amount) FROM transactions t WHERE t.school_year = b.school_year "
+              "AND t.kind = b.kind AND t.category = b.category), 0) as actual_amount "
+              "FROM budget_lines b WHERE b.school_year = ?1 ORDER BY b.kind, b.category",
+              Bind::year}},
             31, "get_budget_summary (planned against actual, per line)");
+  read_pair(bench, bare, {equipment}, 31,
+            "list_equipment (" + std::to_string(count_rows(bare, "SELECT COUNT(*) FROM equipment", bench.year)) +
+                " records)");
+  read_pair(bench, bare, {stock_items}, 31,
+            "list_stock_items (" +
+                std::to_string(count_rows(bare, "SELECT COUNT(*) FROM stock_items WHERE school_year = ?1", bench.year)) +
+                " items)");
+  read_pair(bench, bare, {summary, equipment, categories, transactions, budget_lines, stock_items, partnerships}, 15,
+            "the dashboard's seven reads together");
 }
 
 void measure_recording(Bench& bench) {

@@ -91,6 +91,24 @@ describe('appRoot', () => {
     expect(document.querySelector('[aria-current="page"]')).toBeNull();
   });
 
+  it('the dashboard and the bell read each list they share once when they load together', async () => {
+    const calls = host();
+    render(<AppRoot />);
+    await settle();
+    const reads = () => calls.map((c) => c.cmd).filter((cmd) => !cmd.startsWith('plugin:') && !/settings|school_years/.test(cmd));
+    const atStart = reads();
+    expect([...atStart].sort()).toEqual([
+      'get_finance_summary', 'list_budget_lines', 'list_equipment', 'list_finance_categories', 'list_partnerships',
+      'list_stock_items', 'list_transactions',
+    ]);
+    fireEvent.click(screen.getByRole('button', { name: /Budget/ }));
+    await settle();
+    fireEvent.click(screen.getByRole('button', { name: /Tableau de bord/ }));
+    await settle();
+    // Leaving: the bell's five lists; coming back: the bell and the dashboard together again.
+    expect(reads().length).toBe(atStart.length + 5 + 7);
+  });
+
   it('the bell counts the alerts of the year and loads them again at each change of page', async () => {
     const calls = host({ list_stock_items: () => [{ id: 's', school_year: '2024-2025', name: 'Craie', unit: null, planned_consumption: 5, available_quantity: 1, observations: null }] });
     render(<AppRoot />);

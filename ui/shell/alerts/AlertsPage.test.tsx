@@ -116,6 +116,7 @@ describe('alertsPage', () => {
     const answers: ReturnType<typeof later<StockItem[]>>[] = [];
     lists({ list_stock_items: () => { answers.push(later<StockItem[]>()); return answers.at(-1)!.promise; } });
     render(<AlertsPage onNavigate={() => {}} />);
+    await settle(); // the minute's tick comes in a later run than the first load, as in the page
     await act(async () => vi.advanceTimersByTime(alertsReloadMs));
     expect(answers.length).toBe(2);
     answers[1].resolve([]);

@@ -1,10 +1,11 @@
 // The alerts of the current school year, loaded at once and every minute, per caller: the bell
-// and the alerts page each hold their own. A failed load keeps what was shown and says so
-// through `error`, so nobody reads an empty list as "nothing to watch".
+// and the alerts page each hold their own (loads started at the same moment share their
+// answers, see sharedReads). A failed load keeps what was shown and says so through `error`,
+// so nobody reads an empty list as "nothing to watch".
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { settingsStore } from '../../settings/settingsStore';
-import { api } from '../commands';
 import { errorText } from '../errorText';
+import { sharedReads } from '../sharedReads';
 import { alertsOf, type Alert, type AlertSnapshot } from './alertRules';
 
 export const alertsReloadMs = 60_000;
@@ -19,11 +20,11 @@ export interface AlertsState {
 
 async function loadSnapshot(year: string): Promise<AlertSnapshot> {
   const [equipment, stockItems, categories, transactions, budgetLines] = await Promise.all([
-    api.listEquipment(),
-    api.listStockItems(year),
-    api.listFinanceCategories(),
-    api.listTransactions(year),
-    api.listBudgetLines(year),
+    sharedReads.listEquipment(),
+    sharedReads.listStockItems(year),
+    sharedReads.listFinanceCategories(),
+    sharedReads.listTransactions(year),
+    sharedReads.listBudgetLines(year),
   ]);
   return { equipment, stockItems, categories, transactions, budgetLines };
 }

@@ -2,6 +2,7 @@
 import { useEffect, useState } from 'react';
 import { api } from '../commands';
 import { errorText } from '../errorText';
+import { sharedReads } from '../sharedReads';
 import type {
   BudgetLine, Equipment, FinanceCategory, FinanceSummary, Partnership, StockItem, Transaction,
 } from '../records';
@@ -29,11 +30,11 @@ export interface DashboardLoad {
 async function loadDashboard(schoolYear: string): Promise<DashboardData> {
   const [summary, equipment, categories, operations, budgetLines, stockItems, partnerships] = await Promise.all([
     api.getFinanceSummary(schoolYear),
-    api.listEquipment(),
-    api.listFinanceCategories(),
-    api.listTransactions(schoolYear),
-    api.listBudgetLines(schoolYear),
-    api.listStockItems(schoolYear),
+    sharedReads.listEquipment(),
+    sharedReads.listFinanceCategories(),
+    sharedReads.listTransactions(schoolYear),
+    sharedReads.listBudgetLines(schoolYear),
+    sharedReads.listStockItems(schoolYear),
     api.listPartnerships(schoolYear),
   ]);
   return { schoolYear, summary, equipment, categories, operations, budgetLines, stockItems, partnerships };

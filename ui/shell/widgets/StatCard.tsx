@@ -1,12 +1,25 @@
 import type { ReactNode } from 'react';
 import { useTheme } from '../theme';
 import { tint } from '../tint';
+import { figureFontSize, figureParts } from './statFigure';
 
 export interface StatCardProps {
   label: string;
   value: ReactNode;
   icon: ReactNode;
   accent: string;
+}
+
+// A text or number value is set by statFigure's rules; any other node is drawn as given.
+function Figure({ value }: { value: ReactNode }) {
+  if (typeof value !== 'string' && typeof value !== 'number') return value;
+  const { figure, unit } = figureParts(String(value));
+  return (
+    <span style={{ fontSize: figureFontSize(figure) }}>
+      <span className="whitespace-nowrap">{figure}</span>
+      {unit !== null && ` ${unit}`}
+    </span>
+  );
 }
 
 export function StatCard({ label, value, icon, accent }: StatCardProps) {
@@ -19,8 +32,10 @@ export function StatCard({ label, value, icon, accent }: StatCardProps) {
       >
         {icon}
       </span>
-      <div className="min-w-0">
-        <div className="text-[1.25rem] leading-[1.25] font-bold text-[var(--text-primary)] tabular-nums">{value}</div>
+      <div className="@container min-w-0 flex-1">
+        <div className="text-[1.25rem] leading-[1.25] font-bold text-[var(--text-primary)] tabular-nums">
+          <Figure value={value} />
+        </div>
         <div className="text-[0.75rem] text-[var(--text-muted)]">{label}</div>
       </div>
     </div>
