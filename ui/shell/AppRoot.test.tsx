@@ -103,10 +103,11 @@ describe('appRoot', () => {
     ]);
     fireEvent.click(screen.getByRole('button', { name: /Budget/ }));
     await settle();
+    const beforeReturn = reads().length;
     fireEvent.click(screen.getByRole('button', { name: /Tableau de bord/ }));
     await settle();
-    // Leaving: the bell's five lists; coming back: the bell and the dashboard together again.
-    expect(reads().length).toBe(atStart.length + 5 + 7);
+    // Coming back: the bell and the dashboard read together again, each shared list once.
+    expect([...reads().slice(beforeReturn)].sort()).toEqual([...atStart].sort());
   });
 
   it('the bell counts the alerts of the year and loads them again at each change of page', async () => {
