@@ -57,7 +57,6 @@ class GtkShell final : public WindowShell, public HostOperations {
   GtkWidget* window_ = nullptr;
   WebKitWebView* web_view_ = nullptr;
   bool minimized_ = false;
-  JSCContext* reply_context_ = nullptr;
   std::unique_ptr<DbState> state_;
   CommandContext context_;
   std::map<std::string, std::vector<std::function<void()>>, std::less<>> listeners_;
