@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { distDir, exportThroughButton, launchBrowser, openApp, selectedYear, serveDist, waitForText, waitUntil } from './harness.mjs';
+import { closeToasts, distDir, exportThroughButton, launchBrowser, openApp, selectedYear, serveDist, waitForText, waitUntil } from './harness.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
 const operations = 2000;
@@ -58,12 +58,6 @@ function watchLongTasks() {
   }).observe({ type: 'longtask' });
 }
 
-async function closeNotifications(page) {
-  while ((await page.locator('[data-variant]').count()) > 0) {
-    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
-  }
-}
-
 // The CPU time the page's main thread has used so far, in ms: unlike the elapsed time, it does
 // not grow when other programs keep the machine's cores busy.
 async function threadTime(cdp) {
@@ -75,7 +69,7 @@ async function threadTime(cdp) {
 // that span, the longest task, the file's size.
 async function timeExport(app, cdp, button, file) {
   const { page } = app;
-  await closeNotifications(page);
+  await closeToasts(page);
   await page.evaluate(() => (window.__longestTask = 0));
   const cpuBefore = await threadTime(cdp);
   const started = performance.now();

@@ -207,6 +207,13 @@ export async function toastMessages(page) {
   );
 }
 
+// Closes every notification shown.
+export async function closeToasts(page) {
+  while ((await page.locator('[data-variant]').count()) > 0) {
+    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
+  }
+}
+
 export { assert };
 
 // Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
@@ -215,9 +222,7 @@ export { assert };
 // readBack.mjs.
 export async function exportThroughButton(app, buttonTitle, file) {
   const { page } = app;
-  while ((await page.locator('[data-variant]').count()) > 0) {
-    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
-  }
+  await closeToasts(page);
   app.dialogAnswers.push(file);
   await page.getByRole('button', { name: buttonTitle, exact: true }).first().click();
   await page.locator('[data-variant]').first().waitFor({ timeout: 30_000 });

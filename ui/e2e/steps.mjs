@@ -61,6 +61,21 @@ export function answerNextConfirm(page, accept) {
   );
 }
 
+// Answers the page's next blocking dialogs in order (a confirmation: true or false; a prompt: its
+// text, or null to cancel it); returns the questions asked, filled as they come.
+export function answerDialogs(page, answers) {
+  const asked = [];
+  const onDialog = (dialog) => {
+    asked.push(dialog.message());
+    const answer = answers.shift();
+    if (answer === undefined) throw new Error(`unexpected dialog: ${dialog.message()}`);
+    void (answer === false || answer === null ? dialog.dismiss() : dialog.accept(answer === true ? undefined : answer));
+    if (answers.length === 0) page.off('dialog', onDialog);
+  };
+  page.on('dialog', onDialog);
+  return asked;
+}
+
 // Another connection renames a table aside: every read of it in the core fails at once with
 // SQLite's own error, until the returned function puts it back.
 export function hideTable(databasePath, table) {
@@ -85,5 +100,13 @@ export const addEquipment = (core, fields) =>
 export const addStockItem = (core, schoolYear, name, unit, plannedConsumption, availableQuantity, observations = null) =>
   core.call('add_stock_item', { schoolYear, name, unit, plannedConsumption, availableQuantity, observations });
 
-export const addPartnership = (core, schoolYear, name, partnerType) =>
-  core.call('add_partnership', { schoolYear, name, partnerType, interventionDomain: null, realization: null, comment: null });
+export const addPartnership = (core, schoolYear, name, partnerType, extra = {}) =>
+  core.call('add_partnership', {
+    schoolYear, name, partnerType, interventionDomain: null, realization: null, comment: null, ...extra,
+  });
+
+// Files carry plain spaces and hyphen-minus: the screen's minus sign (U+2212) and the no-break
+// spaces (U+202F, U+00A0) never reach one.
+export function assertPlainCharacters(assert, text) {
+  for (const c of ['\u2212', '\u202f', '\u00a0']) assert.ok(!text.includes(c), `U+${c.charCodeAt(0).toString(16)} in the file`);
+}

@@ -1,8 +1,8 @@
 // An input and its "Ajouter" button, inside the form's category and rubrique panels. The text is
 // sent trimmed; a blank one is refused before any call; the field empties once the addition is
-// stored, and keeps its text when the core refuses it.
+// stored, and keeps its text when the core refuses it. "Ajouter" waits while the call runs.
 import { useState } from 'react';
-import { reportedCall } from '../shell/reportedCall';
+import { useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { UiButton } from '../shell/widgets';
 
@@ -16,6 +16,7 @@ export interface InlineAddRowProps {
 
 export function InlineAddRow({ label, placeholder, blankRefusal, failure, add }: InlineAddRowProps) {
   const [text, setText] = useState('');
+  const { saving, save } = useReportedSave();
 
   const submit = async () => {
     const trimmed = text.trim();
@@ -23,7 +24,7 @@ export function InlineAddRow({ label, placeholder, blankRefusal, failure, add }:
       toastStore.getState().push(blankRefusal, 'error');
       return;
     }
-    if (await reportedCall(() => add(trimmed), failure)) setText('');
+    if (await save(() => add(trimmed), failure)) setText('');
   };
 
   return (
@@ -35,7 +36,7 @@ export function InlineAddRow({ label, placeholder, blankRefusal, failure, add }:
         onChange={(event) => setText(event.target.value)}
         className="min-w-0 flex-1 rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-1.5 text-[0.875rem] text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20"
       />
-      <UiButton size="sm" onClick={() => void submit()}>
+      <UiButton size="sm" onClick={() => void submit()} disabled={saving}>
         Ajouter
       </UiButton>
     </div>

@@ -5,7 +5,7 @@ import { Landmark, Plus, Settings2, WandSparkles } from 'lucide-react';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
 import type { BudgetLine, FinanceCategory, Rubrique, Transaction } from '../shell/records';
-import { reportedCall } from '../shell/reportedCall';
+import { useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { FormDrawer, IconButton, SelectField, TextField } from '../shell/widgets';
 import { CategoryPanel } from './CategoryPanel';
@@ -76,6 +76,7 @@ export function OperationDrawer({
   const [form, setForm] = useState(start);
   const [categoryPanel, setCategoryPanel] = useState(false);
   const [rubriquePanel, setRubriquePanel] = useState(false);
+  const { saving, save: send } = useReportedSave();
   const set = (fields: Partial<OperationForm>) => setForm((was) => ({ ...was, ...fields }));
   const income = form.kind === 'recette';
   const choices = income ? incomeCategories(lists.categories) : postsOf(form.rubrique, lists.categories);
@@ -98,7 +99,7 @@ export function OperationDrawer({
     const fields = [v.kind, v.category, v.amount, v.date, v.method, v.note, v.receipt, v.quantity, v.unitPrice, v.account, v.fundedBy] as const;
     const { id } = form;
     const call = () => (id !== null ? api.updateTransaction(id, ...fields) : api.addTransaction(schoolYear, ...fields));
-    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
+    if (!(await send(call))) return;
     const done = form.id !== null ? (income ? 'Recette modifiée.' : 'Dépense modifiée.') : income ? 'Recette enregistrée.' : 'Dépense enregistrée.';
     toastStore.getState().push(done, 'success');
     onSaved();
@@ -109,6 +110,7 @@ export function OperationDrawer({
       title={drawerTitle(form)}
       icon={<Landmark size={16} />}
       saveLabel="Enregistrer"
+      saving={saving}
       onClose={onClose}
       onSave={() => void save()}
     >

@@ -6,6 +6,7 @@ import { api, type EquipmentFields } from '../shell/commands';
 import { errorText } from '../shell/errorText';
 import { localDateText } from '../shell/localDate';
 import type { Equipment } from '../shell/records';
+import { useSingleRun } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { FormDrawer, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { acquisitionModes, equipmentCategories, equipmentStates } from './equipmentCategories';
@@ -54,7 +55,7 @@ export interface EquipmentFormDrawerProps {
 export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFormDrawerProps) {
   const [form, setForm] = useState<FormRecord>(editing ? formOf(editing) : newRecord);
   const [quantities, setQuantities] = useState(newQuantities);
-  const [saving, setSaving] = useState(false);
+  const { running: saving, run } = useSingleRun();
   const set = (field: keyof FormRecord) => (value: string) => setForm((was) => ({ ...was, [field]: value }));
   const mode = acquisitionModes.find((m) => m.value === form.acquisition_mode) ?? acquisitionModes[0];
   const toasts = toastStore.getState();
@@ -98,7 +99,6 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
       toasts.push('Choisissez ou saisissez une désignation.', 'error');
       return;
     }
-    setSaving(true);
     try {
       if (editing) await saveCorrection(editing);
       else if (!(await saveNewItem())) return;
@@ -106,8 +106,6 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
       onChanged();
     } catch (error) {
       toasts.push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-    } finally {
-      setSaving(false);
     }
   }
 
@@ -120,7 +118,7 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
       saveLabel={editing ? 'Enregistrer' : 'Ajouter'}
       saving={saving}
       onClose={onClose}
-      onSave={() => void save()}
+      onSave={() => void run(save)}
     >
       <SelectField label="Catégorie" value={form.category} onChange={set('category')} options={options(equipmentCategories)} />
       <TextField label="Désignation" value={form.name} onChange={set('name')} />

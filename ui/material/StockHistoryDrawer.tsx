@@ -6,7 +6,7 @@ import { api } from '../shell/commands';
 import { LoadFailure } from '../shell/LoadFailure';
 import { localDateText } from '../shell/localDate';
 import type { StockItem, StockMovement } from '../shell/records';
-import { confirmedCall, reportedCall } from '../shell/reportedCall';
+import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { useFilteredPaging } from '../shell/usePaging';
@@ -55,6 +55,7 @@ const blankForm = (): MovementForm => ({
 function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => void }) {
   const movements = usePageData(() => api.listStockMovements(item.id), item.id);
   const [form, setForm] = useState(blankForm);
+  const { saving, save } = useReportedSave();
   const { filters, changeFilters, paging } = useFilteredPaging(
     movements.data, noMovementFilters, filterMovements, historyPageSize,
   );
@@ -72,7 +73,7 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
     }
     const m = reading.ok;
     const call = () => api.addStockMovement(item.id, m.type, m.quantity, m.unitPrice, m.date, m.note, m.account, m.post);
-    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
+    if (!(await save(call))) return;
     toasts.push('Mouvement enregistré.', 'success');
     edit({ quantity: '', unitPrice: '', note: '' });
     movements.reload();
@@ -127,7 +128,7 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
 
       {expense !== null && <ExpensePreview amount={expense} post={form.post || item.name} />}
       <div>
-        <UiButton size="sm" onClick={() => void record()}>
+        <UiButton size="sm" onClick={() => void record()} disabled={saving}>
           Enregistrer le mouvement
         </UiButton>
       </div>

@@ -5,7 +5,7 @@ import { Archive } from 'lucide-react';
 import { api, type StockItemFields } from '../shell/commands';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockItem } from '../shell/records';
-import { reportedCall } from '../shell/reportedCall';
+import { useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { FormDrawer, ReadOnlyField, SelectField, TextField } from '../shell/widgets';
 import { customProductValue, isNomenclatureName, stockNomenclature } from './stockNomenclature';
@@ -41,6 +41,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
   const [planned, setPlanned] = useState(item ? quantityText(item.planned_consumption) : '');
   const [start, setStart] = useState('');
   const [observations, setObservations] = useState<string | null>(item?.observations ?? null);
+  const { saving, save: send } = useReportedSave();
 
   const chooseProduct = (value: string) => {
     if (value === customProductValue) {
@@ -76,7 +77,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
       name, unit, planned_consumption: plannedValue, available_quantity: availableValue, observations,
     };
     const call = () => (item ? api.updateStockItem(item.id, record) : api.addStockItem(schoolYear, record));
-    if (!(await reportedCall(call, "Échec de l'enregistrement"))) return;
+    if (!(await send(call))) return;
     toasts.push(item ? 'Stock mis à jour.' : 'Article de stock ajouté.', 'success');
     onSaved();
   };
@@ -87,6 +88,7 @@ export function StockItemDrawer({ item, schoolYear, accent, onClose, onSaved }: 
       icon={<Archive size={16} />}
       accent={accent}
       saveLabel={item ? 'Enregistrer' : 'Ajouter'}
+      saving={saving}
       onClose={onClose}
       onSave={() => void save()}
     >

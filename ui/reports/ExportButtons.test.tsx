@@ -1,9 +1,9 @@
-import { cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterAll, afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { fireEvent, render, screen } from '@testing-library/react';
+import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { pdfPageTexts, readWorkbook } from '../e2e/readBack.mjs';
 import { settingsStore } from '../settings/settingsStore';
-import { toastStore } from '../shell/toastStore';
 import { installFakeHost, type SentCall } from '../testing/fakeHost';
+import { pageTestFrame, toastList as toasts } from '../testing/pageTest';
 import { completeSpec, ExportButtons } from './ExportButtons';
 import { fileFolder, reportSpec } from './exportFixtures';
 import type { ExportSpec } from './exportSpec';
@@ -11,7 +11,6 @@ import type { ExportSpec } from './exportSpec';
 const folder = fileFolder();
 afterAll(() => folder.remove());
 
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const written = (calls: SentCall[]) => calls.filter((c) => c.cmd === 'export_binary_file');
 
 function renderButtons(spec: () => ExportSpec) {
@@ -19,6 +18,7 @@ function renderButtons(spec: () => ExportSpec) {
 }
 
 describe('export buttons', { timeout: 60_000 }, () => {
+  pageTestFrame();
   beforeEach(() => {
     settingsStore.setState({
       settings: {
@@ -26,11 +26,6 @@ describe('export buttons', { timeout: 60_000 }, () => {
         ia_label: 'IA Réglages', ief_label: 'IEF Réglages', excel_password: 'réglage-1',
       },
     });
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
   });
 
   it.each([

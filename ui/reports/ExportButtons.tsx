@@ -1,13 +1,13 @@
 // The two export buttons of a page's tool bar: ask for a file name, complete the page's export
 // description with the settings, build the file with a builder loaded on first use, write it.
+import type { ReactNode } from 'react';
 import { FileSpreadsheet, FileText } from 'lucide-react';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
-import { saveFileDialog } from '../shell/hostDialogs';
-import { toastStore } from '../shell/toastStore';
+import { useSingleRun } from '../shell/reportedCall';
 import { IconButton } from '../shell/widgets';
 import type { ExportSpec } from './exportSpec';
+import { exportToChosenFile, type FileKind } from './fileExport';
 
 export interface ExportButtonsProps {
   spec: () => ExportSpec;
@@ -15,16 +15,12 @@ export interface ExportButtonsProps {
   size?: 'sm' | 'md' | 'lg';
 }
 
-interface ExportKind {
-  extension: string;
-  filterName: string;
-  done: string;
-  failed: string;
+interface BuiltFile extends FileKind {
   build: () => Promise<(spec: ExportSpec) => Promise<string>>;
 }
 
 // Each builder is its own chunk of the built page, fetched at the first export of its kind.
-const pdf: ExportKind = {
+const pdf: BuiltFile = {
   extension: 'pdf',
   filterName: 'PDF',
   done: 'Export PDF terminé.',
@@ -32,7 +28,7 @@ const pdf: ExportKind = {
   build: async () => (await import('./pdfReport')).buildPdfBase64,
 };
 
-const workbook: ExportKind = {
+const workbook: BuiltFile = {
   extension: 'xlsx',
   filterName: 'Excel',
   done: 'Export Excel terminé.',
@@ -51,50 +47,43 @@ export function completeSpec(spec: ExportSpec): ExportSpec {
   };
 }
 
-// A script error reads as its kind and message; a refused write as the core's own text.
-function failureText(error: unknown): string {
-  return error instanceof Error ? `${error.name}: ${error.message}` : errorText(error);
+const exportBuilt = (kind: BuiltFile, spec: () => ExportSpec, fileBaseName: string) =>
+  exportToChosenFile(kind, fileBaseName, async (path) => {
+    const build = await kind.build();
+    await api.exportBinaryFile(path, await build(completeSpec(spec())));
+  });
+
+export interface ExportButtonProps {
+  icon: ReactNode;
+  title: string;
+  color?: string;
+  size?: 'sm' | 'md' | 'lg';
+  onExport: () => Promise<void>;
 }
 
-async function runExport(kind: ExportKind, spec: () => ExportSpec, fileBaseName: string): Promise<void> {
-  const toasts = toastStore.getState();
-  let path: string | null;
-  try {
-    path = await saveFileDialog({
-      defaultPath: `${fileBaseName}.${kind.extension}`,
-      filters: [{ name: kind.filterName, extensions: [kind.extension] }],
-    });
-  } catch (error) {
-    toasts.push(kind.failed + failureText(error), 'error');
-    return;
-  }
-  if (!path) return;
-  try {
-    const build = await kind.build();
-    const content = await build(completeSpec(spec()));
-    await api.exportBinaryFile(path, content);
-    toasts.push(kind.done, 'success');
-  } catch (error) {
-    toasts.push(kind.failed + failureText(error), 'error');
-  }
+// One export's button, disabled from the click until its export has ended, so that a double
+// click asks for one file.
+export function ExportButton({ icon, title, color, size, onExport }: ExportButtonProps) {
+  const { running, run } = useSingleRun();
+  return <IconButton icon={icon} title={title} color={color} size={size} disabled={running} onClick={() => void run(onExport)} />;
 }
 
 export function ExportButtons({ spec, fileBaseName, size = 'md' }: ExportButtonsProps) {
   return (
     <div className="flex items-center gap-1">
-      <IconButton
+      <ExportButton
         icon={<FileText size={16} />}
         title="Exporter en PDF"
         color="#dc2626"
         size={size}
-        onClick={() => void runExport(pdf, spec, fileBaseName)}
+        onExport={() => exportBuilt(pdf, spec, fileBaseName)}
       />
-      <IconButton
+      <ExportButton
         icon={<FileSpreadsheet size={16} />}
         title="Exporter en Excel (verrouillé)"
         color="#16a34a"
         size={size}
-        onClick={() => void runExport(workbook, spec, fileBaseName)}
+        onExport={() => exportBuilt(workbook, spec, fileBaseName)}
       />
     </div>
   );

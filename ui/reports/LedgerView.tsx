@@ -2,11 +2,10 @@
 import { useMemo } from 'react';
 import { categoryColor, rubriqueByLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
-import { clampPageIndex, pageCount, pageRows } from '../shell/paging';
 import { Pager } from '../shell/widgets';
 import { ledgerRows } from './ledgerReport';
 import type { ReportLists } from './reportInput';
-import { reportPageSizes } from './reportPaging';
+import { reportPaging } from './reportPaging';
 import type { ReportView } from './reportView';
 import { amountCellClass, cellClass, Dot, MutedNote, ReportTable, rowClass } from './reportViewParts';
 
@@ -21,12 +20,11 @@ export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportVi
   const rows = useMemo(() => ledgerRows(lists.operations), [lists.operations]);
   const rubriques = useMemo(() => rubriqueByLabel(lists.categories), [lists.categories]);
   if (rows.length === 0) return <MutedNote>Aucune opération.</MutedNote>;
-  const size = reportPageSizes.ledger;
-  const index = clampPageIndex(view.pages.ledger, rows.length, size);
+  const paging = reportPaging(view, 'ledger', rows);
   return (
     <>
       <ReportTable columns={columns}>
-        {pageRows(rows, index, size).map(({ operation: op, balance }) => {
+        {paging.rows.map(({ operation: op, balance }) => {
           const income = op.kind === 'recette';
           const colour = categoryColor(op.kind, op.category, rubriques, view.dark);
           return (
@@ -47,7 +45,7 @@ export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportVi
           );
         })}
       </ReportTable>
-      <Pager index={index} pages={pageCount(rows.length, size)} onChange={(i) => view.setPage('ledger', i)} />
+      <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />
     </>
   );
 }

@@ -1,34 +1,14 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { settingsStore } from '../settings/settingsStore';
 import { applyTheme } from '../shell/theme';
-import { toastStore } from '../shell/toastStore';
-import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
-import { category, equipment, operation, partnership } from '../testing/records';
+import { emptySchoolReads, installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { expectLoadFailure, pageTestFrame, setSchoolYear as setYear, settle, toastList as toasts } from '../testing/pageTest';
+import { category, equipment, operation, partnership, settings } from '../testing/records';
 import { ReportsPage } from './ReportsPage';
 
-const settle = () => act(async () => {});
-
-function setYear(year: string) {
-  act(() => {
-    settingsStore.setState({
-      settings: { establishment_name: 'Lycée de Test', current_school_year: year, ia_label: null, ief_label: null, excel_password: null },
-    });
-  });
-}
-
-const lists: Record<string, FakeHandler> = {
-  list_transactions: () => [],
-  list_equipment: () => [],
-  list_finance_categories: () => [],
-  list_rubriques: () => [],
-  list_budget_lines: () => [],
-  list_stock_items: () => [],
-  list_partnerships: () => [],
-};
-
-const host = (overrides: Record<string, FakeHandler> = {}) => installFakeHost({ ...lists, ...overrides });
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
+const host = (overrides: Record<string, FakeHandler> = {}) =>
+  installFakeHost({ ...emptySchoolReads, list_rubriques: () => [], ...overrides });
 const showTab = async (label: string) => {
   fireEvent.click(screen.getByRole('tab', { name: label }));
   await settle();
@@ -40,15 +20,11 @@ const operations = (n: number) =>
   Array.from({ length: n }, (_, i) => operation({ kind: 'recette', category: `Source ${i + 1}`, amount: 100, transaction_date: '2024-11-10' }));
 
 describe('reportsPage', () => {
+  pageTestFrame();
   beforeEach(() => {
-    setYear('2024-2025');
-    toastStore.setState({ toasts: [] });
+    act(() => settingsStore.setState({ settings: settings('2024-2025', 'Lycée de Test') }));
   });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
-    applyTheme('light');
-  });
+  afterEach(() => applyTheme('light'));
 
   it('reads the seven lists of the year together, then shows the statement under its tabs', async () => {
     const calls = host({
@@ -120,8 +96,8 @@ describe('reportsPage', () => {
     });
     render(<ReportsPage />);
     await settle();
+    expectLoadFailure('Échec du chargement des rapports : no such table: rubriques');
     expect(screen.getByRole('alert').textContent).toBe('Échec du chargement des rapports : no such table: rubriquesRéessayer');
-    expect(screen.queryByText('Chargement...')).toBeNull();
     expect(screen.queryByRole('tab')).toBeNull();
     fail = false;
     fireEvent.click(screen.getByText('Réessayer'));

@@ -6,8 +6,8 @@ import { settingsStore } from '../settings/settingsStore';
 import { LoadFailure } from '../shell/LoadFailure';
 import { useTheme } from '../shell/theme';
 import { usePageData } from '../shell/usePageData';
-import { Card, IconButton } from '../shell/widgets';
-import { ExportButtons } from './ExportButtons';
+import { Card, LoadingLine } from '../shell/widgets';
+import { ExportButton, ExportButtons } from './ExportButtons';
 import { reportDefinitions, type ReportDefinition, type ReportKey } from './reportDefinitions';
 import { exportReportFile } from './reportFileExport';
 import { loadReportLists, type ReportInput } from './reportInput';
@@ -49,8 +49,8 @@ function ReportCard({ report, input, view }: { report: ReportDefinition; input: 
       icon={<Icon size={16} />}
       action={
         <div className="flex items-center gap-1">
-          <IconButton icon={<Download size={16} />} title="Exporter en texte" onClick={() => void exportReportFile('text', report, input)} />
-          <IconButton icon={<Table size={16} />} title="Exporter en CSV brut" onClick={() => void exportReportFile('csv', report, input)} />
+          <ExportButton icon={<Download size={16} />} title="Exporter en texte" onExport={() => exportReportFile('text', report, input)} />
+          <ExportButton icon={<Table size={16} />} title="Exporter en CSV brut" onExport={() => exportReportFile('csv', report, input)} />
           <span aria-hidden className="mx-1 h-6 w-px bg-[var(--border)]" />
           <ExportButtons spec={() => report.exportSpec(input)} fileBaseName={report.fileBaseName(input.schoolYear)} />
         </div>
@@ -83,8 +83,7 @@ export function ReportsPage() {
   const view = useMemo<ReportView>(() => ({ dark, pages, setPage, expanded, expand }), [dark, pages, setPage, expanded, expand]);
 
   if (error !== null) return <LoadFailure message={`Échec du chargement des rapports : ${error}`} onRetry={reload} />;
-  if (lists === null)
-    return <p className="py-16 text-center text-[0.875rem] text-[var(--text-muted)]">Chargement...</p>;
+  if (lists === null) return <LoadingLine />;
 
   const report = reportDefinitions.find((r) => r.key === shown) ?? reportDefinitions[0];
   const input: ReportInput = { lists, establishmentName, schoolYear };

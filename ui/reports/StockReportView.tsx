@@ -1,34 +1,27 @@
 // The stock statement on screen: 12 items per page, available against planned.
 import { quantityText, stockShortage } from '../material/stockQuantities';
-import { clampPageIndex, pageCount, pageRows } from '../shell/paging';
-import { Pager } from '../shell/widgets';
 import type { ReportLists } from './reportInput';
-import { reportPageSizes } from './reportPaging';
+import { reportPaging } from './reportPaging';
 import type { ReportView } from './reportView';
-import { MutedNote } from './reportViewParts';
+import { MutedNote, PagedList } from './reportViewParts';
 
 export function StockReportView({ lists, view }: { lists: ReportLists; view: ReportView }) {
   const items = lists.stockItems;
   if (items.length === 0) return <MutedNote>Aucun article de stock enregistré.</MutedNote>;
-  const size = reportPageSizes.stock;
-  const index = clampPageIndex(view.pages.stock, items.length, size);
   return (
-    <>
-      <ul aria-label="Articles de stock" className="flex flex-col text-[0.875rem]">
-        {pageRows(items, index, size).map((item) => (
-          <li key={item.id} className="flex items-baseline justify-between gap-4 border-b border-[var(--border)] px-5 py-2">
-            <span className="text-[var(--text-primary)]">{item.name}</span>
-            <span
-              className="text-right whitespace-nowrap tabular-nums"
-              style={{ color: stockShortage(item) > 0 ? 'var(--warning)' : 'var(--good)' }}
-            >
-              {quantityText(item.available_quantity)} / {quantityText(item.planned_consumption)}
-              {item.unit ? ` ${item.unit}` : ''}
-            </span>
-          </li>
-        ))}
-      </ul>
-      <Pager index={index} pages={pageCount(items.length, size)} onChange={(i) => view.setPage('stock', i)} />
-    </>
+    <PagedList label="Articles de stock" paging={reportPaging(view, 'stock', items)}>
+      {(item) => (
+        <li key={item.id} className="flex items-baseline justify-between gap-4 border-b border-[var(--border)] px-5 py-2">
+          <span className="text-[var(--text-primary)]">{item.name}</span>
+          <span
+            className="text-right whitespace-nowrap tabular-nums"
+            style={{ color: stockShortage(item) > 0 ? 'var(--warning)' : 'var(--good)' }}
+          >
+            {quantityText(item.available_quantity)} / {quantityText(item.planned_consumption)}
+            {item.unit ? ` ${item.unit}` : ''}
+          </span>
+        </li>
+      )}
+    </PagedList>
   );
 }

@@ -1,6 +1,8 @@
-// Small pieces the report views share: the colour dot, the muted note of an empty report, and
-// the table frame with its header row.
+// Small pieces the report views share: the colour dot, the muted note of an empty report, the
+// table frame with its header row, and a paged list.
 import type { ReactNode } from 'react';
+import type { Paging } from '../shell/usePaging';
+import { Pager } from '../shell/widgets';
 
 export function Dot({ color }: { color: string }) {
   return <span aria-hidden className="size-2.5 shrink-0 rounded-full" style={{ background: color }} />;
@@ -35,3 +37,15 @@ export function ReportTable({ columns, children }: { columns: readonly ReportCol
 export const rowClass = 'border-t border-[var(--border)] text-[var(--text-primary)]';
 export const cellClass = 'px-4 py-2';
 export const amountCellClass = 'px-4 py-2 text-right whitespace-nowrap tabular-nums';
+
+// A list of one page of items, each drawn as its <li>, then the pages.
+export function PagedList<T>({ label, paging, children }: { label: string; paging: Paging<T>; children: (item: T) => ReactNode }) {
+  return (
+    <>
+      <ul aria-label={label} className="flex flex-col text-[0.875rem]">
+        {paging.rows.map(children)}
+      </ul>
+      <Pager index={paging.index} pages={paging.pages} onChange={paging.setIndex} />
+    </>
+  );
+}

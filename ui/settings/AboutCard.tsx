@@ -1,9 +1,8 @@
 // The installed version and the way to the maker's updates page.
 import { useEffect, useState } from 'react';
 import { Info, RefreshCw } from 'lucide-react';
-import { errorText } from '../shell/errorText';
 import { openExternalUrl, readAppVersion } from '../shell/hostDialogs';
-import { toastStore } from '../shell/toastStore';
+import { reportedCall } from '../shell/reportedCall';
 import { Card, UiButton } from '../shell/widgets';
 import { CardNote } from './settingsWidgets';
 
@@ -27,11 +26,7 @@ export function AboutCard() {
     };
   }, []);
 
-  const checkUpdates = () => {
-    openExternalUrl(updatesPageUrl).catch((error: unknown) =>
-      toastStore.getState().push(`Impossible d'ouvrir le site : ${errorText(error)}`, 'error'),
-    );
-  };
+  const checkUpdates = () => void reportedCall(() => openExternalUrl(updatesPageUrl), "Impossible d'ouvrir le site");
 
   return (
     <Card title="À propos" icon={<Info size={16} />} className="flex flex-col gap-3 p-5">

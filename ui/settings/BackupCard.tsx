@@ -1,15 +1,14 @@
 // Copies of the database: a manual copy written where the user chooses, a restore from a chosen
 // file, and the automatic and safety copies of the core, each of which can be gone back to.
-import { useState } from 'react';
 import { DatabaseBackup, DatabaseZap, History, TriangleAlert } from 'lucide-react';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { openFileDialog, saveFileDialog } from '../shell/hostDialogs';
 import { LoadFailure } from '../shell/LoadFailure';
 import type { AutoBackupEntry } from '../shell/records';
+import { reportedCall, useSingleRun } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import type { PageData } from '../shell/usePageData';
-import { Card, UiButton } from '../shell/widgets';
+import { Card, LoadingLine, UiButton } from '../shell/widgets';
 import { autoBackupKindLabel, backupSizeText, manualBackupName, returnToBackupQuestion } from './autoBackups';
 import { CardNote } from './settingsWidgets';
 
@@ -26,36 +25,32 @@ export interface BackupCardProps {
   onRestore: (run: () => Promise<unknown>) => void; // the page runs the restore and the restart
 }
 
+// The path the user chose; null when the dialog was cancelled, or failed (said after `failure`).
+async function chosenPath(dialog: () => Promise<string | null>, failure: string): Promise<string | null> {
+  let path: string | null = null;
+  await reportedCall(async () => {
+    path = await dialog();
+  }, failure);
+  return path;
+}
+
 export function BackupCard({ backups, restoring, onRestore }: BackupCardProps) {
-  const [backingUp, setBackingUp] = useState(false);
+  // Each button's run covers its dialog, so a double click opens one.
+  const backup = useSingleRun();
+  const choice = useSingleRun();
 
   const createBackup = async () => {
-    const toasts = toastStore.getState();
-    try {
-      const path = await saveFileDialog({
-        defaultPath: manualBackupName(),
-        filters: [{ name: 'Base TIRAM', extensions: ['sqlite3'] }],
-      });
-      if (typeof path !== 'string') return;
-      setBackingUp(true);
-      await api.backupDatabase(path);
-      toasts.push('Sauvegarde créée avec succès.', 'success');
-    } catch (error) {
-      toasts.push(`Échec de la sauvegarde : ${errorText(error)}`, 'error');
-    } finally {
-      setBackingUp(false);
-    }
+    const save = () => saveFileDialog({ defaultPath: manualBackupName(), filters: [{ name: 'Base TIRAM', extensions: ['sqlite3'] }] });
+    const path = await chosenPath(save, 'Échec de la sauvegarde');
+    if (path === null) return;
+    if (await reportedCall(() => api.backupDatabase(path), 'Échec de la sauvegarde'))
+      toastStore.getState().push('Sauvegarde créée avec succès.', 'success');
   };
 
   const restoreFromFile = async () => {
-    let path: unknown;
-    try {
-      path = await openFileDialog({ multiple: false, filters: [{ name: 'Base TIRAM', extensions: ['sqlite3', 'db'] }] });
-    } catch (error) {
-      toastStore.getState().push(`Échec de la restauration : ${errorText(error)}`, 'error');
-      return;
-    }
-    if (typeof path !== 'string' || !window.confirm(restoreFileQuestion)) return;
+    const open = () => openFileDialog({ multiple: false, filters: [{ name: 'Base TIRAM', extensions: ['sqlite3', 'db'] }] });
+    const path = await chosenPath(open, 'Échec de la restauration');
+    if (path === null || !window.confirm(restoreFileQuestion)) return;
     onRestore(() => api.restoreDatabase(path));
   };
 
@@ -76,11 +71,11 @@ export function BackupCard({ backups, restoring, onRestore }: BackupCardProps) {
         (clé USB, disque externe) pour ne rien perdre en cas de panne.
       </CardNote>
       <div className="flex flex-wrap gap-3">
-        <UiButton onClick={() => void createBackup()} disabled={backingUp}>
+        <UiButton onClick={() => void backup.run(createBackup)} disabled={backup.running}>
           <DatabaseBackup size={16} aria-hidden />
-          {backingUp ? 'Sauvegarde en cours...' : 'Créer une sauvegarde'}
+          {backup.running ? 'Sauvegarde en cours...' : 'Créer une sauvegarde'}
         </UiButton>
-        <UiButton variant="secondary" onClick={() => void restoreFromFile()} disabled={restoring}>
+        <UiButton variant="secondary" onClick={() => void choice.run(restoreFromFile)} disabled={restoring || choice.running}>
           <DatabaseZap size={16} aria-hidden />
           {restoring ? 'Restauration en cours...' : 'Restaurer une sauvegarde'}
         </UiButton>
@@ -122,7 +117,7 @@ function AutoBackupList({ backups, restoring, onReturn }: AutoBackupListProps) {
         onRetry={backups.reload}
       />
     );
-  if (backups.data === null) return <CardNote>Chargement...</CardNote>;
+  if (backups.data === null) return <LoadingLine />;
   if (backups.data.length === 0)
     return <CardNote>Aucune sauvegarde automatique pour l'instant — la première est faite au démarrage de TIRAM.</CardNote>;
   return (

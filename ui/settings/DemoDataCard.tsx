@@ -1,9 +1,8 @@
 // The demonstration data of the current school year, and the erase-all that clears every year
 // before the real entries begin. Both ask first; the erase-all also wants its word typed.
-import { useState } from 'react';
 import { Eraser, Sparkles } from 'lucide-react';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
+import { reportedCall, useSingleRun } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { Card, UiButton } from '../shell/widgets';
 import { settingsStore } from './settingsStore';
@@ -27,24 +26,21 @@ export interface DemoDataCardProps {
 }
 
 export function DemoDataCard({ schoolYear, onDataChanged, onDemoLoaded }: DemoDataCardProps) {
-  const [loadingDemo, setLoadingDemo] = useState(false);
-  const [erasing, setErasing] = useState(false);
+  // Each button's run covers its questions too, so a second click never asks them again.
+  const demo = useSingleRun();
+  const erase = useSingleRun();
 
   const loadDemo = async () => {
     if (!window.confirm(demoQuestion(schoolYear))) return;
-    const toasts = toastStore.getState();
-    setLoadingDemo(true);
-    try {
+    const seed = async () => {
       await api.seedDemoData(schoolYear);
       await settingsStore.getState().refresh();
+    };
+    if (await reportedCall(seed, 'Échec du chargement')) {
       onDemoLoaded(settingsStore.getState().settings.establishment_name);
-      toasts.push('Données de démonstration chargées.', 'success');
-    } catch (error) {
-      toasts.push(`Échec du chargement : ${errorText(error)}`, 'error');
-    } finally {
-      setLoadingDemo(false);
-      onDataChanged();
+      toastStore.getState().push('Données de démonstration chargées.', 'success');
     }
+    onDataChanged();
   };
 
   const eraseAll = async () => {
@@ -55,18 +51,13 @@ export function DemoDataCard({ schoolYear, onDataChanged, onDemoLoaded }: DemoDa
       if (answer !== null) toastStore.getState().push('Réinitialisation annulée : texte de confirmation incorrect.', 'info');
       return;
     }
-    const toasts = toastStore.getState();
-    setErasing(true);
-    try {
+    const reset = async () => {
       await api.resetAllData();
       await settingsStore.getState().refresh();
-      toasts.push('Toutes les données ont été effacées.', 'success');
-    } catch (error) {
-      toasts.push(`Échec de la réinitialisation : ${errorText(error)}`, 'error');
-    } finally {
-      setErasing(false);
-      onDataChanged();
-    }
+    };
+    if (await reportedCall(reset, 'Échec de la réinitialisation'))
+      toastStore.getState().push('Toutes les données ont été effacées.', 'success');
+    onDataChanged();
   };
 
   return (
@@ -77,9 +68,9 @@ export function DemoDataCard({ schoolYear, onDataChanged, onDemoLoaded }: DemoDa
         démontrer l'application. N'efface rien de ce qui existe déjà.
       </CardNote>
       <div>
-        <UiButton onClick={() => void loadDemo()} disabled={loadingDemo}>
+        <UiButton onClick={() => void demo.run(loadDemo)} disabled={demo.running}>
           <Sparkles size={16} aria-hidden />
-          {loadingDemo ? 'Chargement...' : 'Charger des données de démonstration'}
+          {demo.running ? 'Chargement...' : 'Charger des données de démonstration'}
         </UiButton>
       </div>
       <hr className="border-[var(--border)]" />
@@ -89,9 +80,9 @@ export function DemoDataCard({ schoolYear, onDataChanged, onDemoLoaded }: DemoDa
         années scolaires.
       </CardNote>
       <div>
-        <UiButton variant="danger" onClick={() => void eraseAll()} disabled={erasing}>
+        <UiButton variant="danger" onClick={() => void erase.run(eraseAll)} disabled={erase.running}>
           <Eraser size={16} aria-hidden />
-          {erasing ? 'Effacement en cours...' : 'Effacer toutes les données'}
+          {erase.running ? 'Effacement en cours...' : 'Effacer toutes les données'}
         </UiButton>
       </div>
     </Card>

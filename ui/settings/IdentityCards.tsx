@@ -3,36 +3,20 @@
 import { useState } from 'react';
 import { Building2, Landmark, Lock } from 'lucide-react';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
-import { toastStore } from '../shell/toastStore';
 import { Card, PasswordField, TextField } from '../shell/widgets';
 import { settingsStore } from './settingsStore';
 import { CardNote, SaveButton } from './settingsWidgets';
-import { useSavedFlag } from './useSavedFlag';
-
-const saveFailed = (error: unknown) => toastStore.getState().push(`Échec de l'enregistrement : ${errorText(error)}`, 'error');
-
-// Runs one card's save and shows its "Enregistré", or the failure.
-async function save(work: () => Promise<unknown>, showSaved: () => void) {
-  try {
-    await work();
-    showSaved();
-  } catch (error) {
-    saveFailed(error);
-  }
-}
 
 const cardBody = 'flex flex-col gap-4 p-5';
 
 // The name field belongs to the page, which puts the stored name back into it whenever it changes.
 export function EstablishmentCard({ name, onNameChange }: { name: string; onNameChange: (text: string) => void }) {
-  const [saved, showSaved] = useSavedFlag();
-  const onSave = () => save(() => settingsStore.getState().setEstablishmentName(name.trim()), showSaved);
+  const save = () => settingsStore.getState().setEstablishmentName(name.trim());
   return (
     <Card title="Établissement" icon={<Building2 size={16} />} className={cardBody}>
       <TextField label="Nom de l'établissement" value={name} onChange={onNameChange} placeholder="Ex : Lycée Public de..." />
       <div>
-        <SaveButton saved={saved} onClick={() => void onSave()} />
+        <SaveButton save={save} />
       </div>
     </Card>
   );
@@ -41,13 +25,11 @@ export function EstablishmentCard({ name, onNameChange }: { name: string; onName
 export function InspectorateCard() {
   const [ia, setIa] = useState(() => settingsStore.getState().settings.ia_label ?? '');
   const [ief, setIef] = useState(() => settingsStore.getState().settings.ief_label ?? '');
-  const [saved, showSaved] = useSavedFlag();
-  const onSave = () =>
-    save(async () => {
-      await api.setIaLabel(ia.trim());
-      await api.setIefLabel(ief.trim());
-      await settingsStore.getState().refresh();
-    }, showSaved);
+  const save = async () => {
+    await api.setIaLabel(ia.trim());
+    await api.setIefLabel(ief.trim());
+    await settingsStore.getState().refresh();
+  };
   return (
     <Card
       title="Inspection d'Académie / Inspection de l'Éducation et de la Formation"
@@ -65,7 +47,7 @@ export function InspectorateCard() {
         />
       </div>
       <div>
-        <SaveButton saved={saved} onClick={() => void onSave()} />
+        <SaveButton save={save} />
       </div>
     </Card>
   );
@@ -73,12 +55,10 @@ export function InspectorateCard() {
 
 export function WorkbookPasswordCard() {
   const [password, setPassword] = useState(() => settingsStore.getState().settings.excel_password ?? '');
-  const [saved, showSaved] = useSavedFlag();
-  const onSave = () =>
-    save(async () => {
-      await api.setExcelPassword(password.trim());
-      await settingsStore.getState().refresh();
-    }, showSaved);
+  const save = async () => {
+    await api.setExcelPassword(password.trim());
+    await settingsStore.getState().refresh();
+  };
   return (
     <Card title="Protection des exports Excel" icon={<Lock size={16} />} className={cardBody}>
       <CardNote>
@@ -95,7 +75,7 @@ export function WorkbookPasswordCard() {
         />
       </div>
       <div>
-        <SaveButton saved={saved} onClick={() => void onSave()} />
+        <SaveButton save={save} />
       </div>
     </Card>
   );

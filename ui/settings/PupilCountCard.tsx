@@ -4,9 +4,9 @@
 import { useState } from 'react';
 import { Save, Users } from 'lucide-react';
 import { api } from '../shell/commands';
-import { errorText } from '../shell/errorText';
 import { LoadFailure } from '../shell/LoadFailure';
 import type { YearParameters } from '../shell/records';
+import { useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import type { PageData } from '../shell/usePageData';
 import { Card, TextField, UiButton } from '../shell/widgets';
@@ -22,7 +22,7 @@ export function PupilCountCard({ schoolYear, stored }: PupilCountCardProps) {
   // What the user typed over the count last read; a new read (another year, a reload) starts
   // from the stored count again.
   const [typed, setTyped] = useState<{ over: YearParameters; text: string } | null>(null);
-  const [saving, setSaving] = useState(false);
+  const { saving, save } = useReportedSave();
 
   const read = stored.data;
   const text = read === null ? '' : typed?.over === read ? typed.text : String(read.enrolled_students_count);
@@ -34,15 +34,8 @@ export function PupilCountCard({ schoolYear, stored }: PupilCountCardProps) {
       toasts.push(reading.message, 'error');
       return;
     }
-    setSaving(true);
-    try {
-      await api.setEnrolledStudentsCount(schoolYear, reading.count);
+    if (await save(() => api.setEnrolledStudentsCount(schoolYear, reading.count), 'Échec de la mise à jour'))
       toasts.push('Effectif mis à jour.', 'success');
-    } catch (error) {
-      toasts.push(`Échec de la mise à jour : ${errorText(error)}`, 'error');
-    } finally {
-      setSaving(false);
-    }
   };
 
   return (

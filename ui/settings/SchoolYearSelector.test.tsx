@@ -1,25 +1,15 @@
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { Settings } from '../shell/records';
-import { toastStore } from '../shell/toastStore';
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { installFakeHost } from '../testing/fakeHost';
+import { pageTestFrame, settle, toastList } from '../testing/pageTest';
+import { settings } from '../testing/records';
 import { SchoolYearSelector } from './SchoolYearSelector';
 import { settingsStore } from './settingsStore';
 
-const settings = (current_school_year: string): Settings => ({
-  establishment_name: '', current_school_year, ia_label: null, ief_label: null, excel_password: null,
-});
-
-const settle = () => act(async () => {});
-
 describe('schoolYearSelector', () => {
+  pageTestFrame();
   beforeEach(() => {
-    settingsStore.setState({ settings: settings('2024-2025'), schoolYears: ['2024-2025'], loading: false, error: null });
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    delete window.__TIRAM_TRANSPORT__;
+    settingsStore.setState({ schoolYears: ['2024-2025'], loading: false, error: null });
   });
 
   it('creates the next year once for two quick clicks', async () => {
@@ -49,7 +39,7 @@ describe('schoolYearSelector', () => {
     fireEvent.change(select, { target: { value: '2023-2024' } });
     await settle();
     expect(select.value).toBe('2024-2025');
-    expect(toastStore.getState().toasts.map((t) => [t.variant, t.message])).toEqual([
+    expect(toastList()).toEqual([
       ['error', "Échec du changement d'année scolaire : database is locked"],
     ]);
   });

@@ -1,9 +1,7 @@
 // The header's school-year choice: the select of known years and the button that creates
 // the next one.
-import { useRef } from 'react';
 import { CalendarRange, Plus } from 'lucide-react';
-import { errorText } from '../shell/errorText';
-import { toastStore } from '../shell/toastStore';
+import { reportedCall, useSingleRun } from '../shell/reportedCall';
 import { nextSchoolYear } from './schoolYear';
 import { settingsStore } from './settingsStore';
 
@@ -11,25 +9,14 @@ export function SchoolYearSelector() {
   const current = settingsStore((state) => state.settings.current_school_year);
   const years = settingsStore((state) => state.schoolYears);
   const choose = settingsStore((state) => state.setCurrentSchoolYear);
-  const push = toastStore((state) => state.push);
-  const creating = useRef(false);
+  // A second click while the first runs would create two years.
+  const creation = useSingleRun();
 
   // The select is controlled by the store, so a failed change shows the store's year again.
-  const onSelect = (year: string) => {
-    choose(year).catch((error: unknown) => push(`Échec du changement d'année scolaire : ${errorText(error)}`, 'error'));
-  };
+  const onSelect = (year: string) => void reportedCall(() => choose(year), "Échec du changement d'année scolaire");
 
-  const onAddNext = async () => {
-    if (creating.current) return; // a second click while the first runs would create two years
-    creating.current = true;
-    try {
-      await choose(nextSchoolYear(current));
-    } catch (error) {
-      push(`Échec de la création de l'année scolaire : ${errorText(error)}`, 'error');
-    } finally {
-      creating.current = false;
-    }
-  };
+  const onAddNext = () =>
+    void creation.run(() => reportedCall(() => choose(nextSchoolYear(current)), "Échec de la création de l'année scolaire"));
 
   return (
     <div className="flex shrink-0 items-center gap-1.5">
@@ -51,7 +38,8 @@ export function SchoolYearSelector() {
         title="Ajouter l'année scolaire suivante"
         aria-label="Ajouter l'année scolaire suivante"
         onClick={onAddNext}
-        className="flex size-8 shrink-0 items-center justify-center rounded-lg text-[var(--text-muted)] hover:bg-[var(--surface-2)] hover:text-[var(--text-primary)]"
+        disabled={creation.running}
+        className="flex size-8 shrink-0 items-center justify-center rounded-lg text-[var(--text-muted)] enabled:hover:bg-[var(--surface-2)] enabled:hover:text-[var(--text-primary)] disabled:opacity-50"
       >
         <Plus size={15} />
       </button>

@@ -1,12 +1,11 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Settings } from '../shell/records';
 import { toastStore } from '../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../testing/fakeHost';
+import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { SettingsPage } from './SettingsPage';
 import { settingsStore } from './settingsStore';
-
-const settle = () => act(async () => {});
 
 const stored: Settings = {
   establishment_name: 'Lycée de Thiès', current_school_year: '2024-2025', ia_label: 'IA de Thiès', ief_label: null,
@@ -40,18 +39,12 @@ const field = (label: string) => screen.getByLabelText(label, { exact: true }) a
 const type = (label: string, text: string) => fireEvent.change(field(label), { target: { value: text } });
 const card = (title: string) => screen.getByRole('heading', { name: title }).closest('section') as HTMLElement;
 const saveIn = (title: string) => within(card(title)).getByRole('button', { name: /^Enregistr/ }) as HTMLButtonElement;
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const sent = (calls: { cmd: string; args: unknown }[], cmd: string) => calls.filter((c) => c.cmd === cmd).map((c) => c.args);
 
 describe('settingsPage', () => {
+  pageTestFrame();
   beforeEach(() => {
     act(() => settingsStore.setState({ settings: stored, schoolYears: ['2024-2025'] }));
-    toastStore.setState({ toasts: [] });
-  });
-  afterEach(() => {
-    cleanup();
-    vi.restoreAllMocks();
-    delete window.__TIRAM_TRANSPORT__;
   });
 
   it('saves every text trimmed, blank labels as empty texts, and shows the fields from the store', async () => {

@@ -5,6 +5,7 @@ import { useEffect, useState } from 'react';
 import { api } from '../shell/commands';
 import { errorText } from '../shell/errorText';
 import { restartApplication } from '../shell/hostDialogs';
+import { reportedCall } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
 import { AboutCard } from './AboutCard';
@@ -44,16 +45,12 @@ export function SettingsPage() {
   useEffect(() => setNameField(storedName), [storedName]);
 
   const restore = async (run: () => Promise<unknown>) => {
-    const toasts = toastStore.getState();
     setRestoring(true);
-    try {
-      await run();
-    } catch (error) {
-      toasts.push(`Échec de la restauration : ${errorText(error)}`, 'error');
+    if (!(await reportedCall(run, 'Échec de la restauration'))) {
       setRestoring(false);
       return;
     }
-    toasts.push('Restauration effectuée — redémarrage...', 'success');
+    toastStore.getState().push('Restauration effectuée — redémarrage...', 'success');
     scheduleRestart();
   };
 

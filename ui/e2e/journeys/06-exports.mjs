@@ -5,6 +5,9 @@ import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pdfPageTexts, pdfPixels, pdfQrTexts, readWorkbook } from '../readBack.mjs';
+import {
+  addEquipment, addOperation, addPartnership, addStockItem, assertPlainCharacters, openShell, showPage,
+} from '../steps.mjs';
 
 const pdfButton = 'Exporter en PDF';
 const workbookButton = 'Exporter en Excel (verrouillé)';
@@ -24,9 +27,8 @@ async function withFolder(work) {
 // The page's clock stands at `now`; the settings are written through the core, then the page is
 // loaded again so that it reads them, and waits for its school year.
 async function openWith(h, { now, year, settings = {} }) {
-  const app = await h.open({ now });
+  const app = await openShell(h.open, { now });
   const { page, core } = app;
-  await h.waitForText(page, 'Tableau de bord');
   await h.waitUntil('the first school year', async () => (await h.selectedYear(page)).value === year);
   if (settings.establishment) await core.call('set_establishment_name', { name: settings.establishment });
   if (settings.ia) await core.call('set_ia_label', { name: settings.ia });
@@ -36,8 +38,6 @@ async function openWith(h, { now, year, settings = {} }) {
   await h.waitUntil('the school year after reload', async () => (await h.selectedYear(page)).value === year);
   return app;
 }
-
-const showPage = (page, label) => page.locator('nav button', { hasText: label }).click();
 
 // Exports through one button and checks the notification; resolves with the save dialog's options.
 async function exportFile(h, app, button, file) {
@@ -71,17 +71,6 @@ function assertProtected(assert, book, password) {
   }
 }
 
-// Files carry plain spaces and hyphen-minus: the PDF fonts misprint U+2212, U+202F and U+00A0.
-function assertPlainCharacters(assert, text) {
-  for (const c of ['\u2212', '\u202f', '\u00a0']) assert.ok(!text.includes(c), `U+${c.charCodeAt(0).toString(16)} in the file`);
-}
-
-const operation = (core, year, kind, category, amount, transactionDate, extra = {}) =>
-  core.call('add_transaction', {
-    schoolYear: year, kind, category, amount, transactionDate, method: 'especes', note: null, receiptNumber: null,
-    quantity: null, unitPrice: null, account: 'caisse', fundedByCategory: null, ...extra,
-  });
-
 export const journeys = [
   {
     name: 'the Finances journal filtered to some expenses: the PDF and the workbook hold those operations only',
@@ -94,12 +83,12 @@ export const journeys = [
         settings: { establishment: 'Lycée Ndiaye de Thiès', ia: 'IA de Thiès', ief: 'IEF de Thiès', password: 'clé-2026' },
       });
       const { page, core } = app;
-      await operation(core, year, 'recette', 'Subventions', 1500000, '2025-11-04', { account: 'banque', method: 'virement' });
-      await operation(core, year, 'depense', 'Papier', 12500, '2026-02-10', {
+      await addOperation(core, year, 'recette', 'Subventions', 1500000, '2025-11-04', { account: 'banque', method: 'virement' });
+      await addOperation(core, year, 'depense', 'Papier', 12500, '2026-02-10', {
         receiptNumber: 'F-0012', note: 'Rames pour les examens', fundedByCategory: 'Subventions',
       });
-      await operation(core, year, 'depense', 'Papier', 2345678, '2026-03-01', { account: 'banque', method: 'cheque' });
-      await operation(core, year, 'depense', 'Maintenance/entretien', 65000, '2026-01-20');
+      await addOperation(core, year, 'depense', 'Papier', 2345678, '2026-03-01', { account: 'banque', method: 'cheque' });
+      await addOperation(core, year, 'depense', 'Maintenance/entretien', 65000, '2026-01-20');
       await showPage(page, 'Finances');
       await waitForText(page, '4 opération(s)');
       await page.getByRole('group', { name: "Type d'opération" }).getByRole('button', { name: 'Dépenses (3)' }).click();
@@ -205,11 +194,8 @@ export const journeys = [
           acquisitionMode: 'don', source: 'ONG Lumière', notes: null,
         };
         for (const [condition, quantity] of [['hors_service', 2], ['bon', 10], ['a_reparer', 1]])
-          await core.call('add_equipment', { ...computer, condition, quantity });
-        await core.call('add_equipment', {
-          category: 'Mobilier', name: 'Table-banc', quantity: 40, location: null, condition: 'bon', acquisitionDate: null,
-          acquisitionMode: 'achat', source: null, notes: null,
-        });
+          await addEquipment(core, { ...computer, condition, quantity });
+        await addEquipment(core, { name: 'Table-banc', quantity: 40 });
         await showPage(page, 'Stocks');
         await showPage(page, 'Matériel');
         await waitForText(page, '4 élément(s)');
@@ -248,7 +234,7 @@ export const journeys = [
       const year = '2025-2026';
       const app = await openWith(h, { now: '2026-06-15T10:00:00', year, settings: { establishment: 'Lycée Ndiaye de Thiès' } });
       const { page, core } = app;
-      await operation(core, year, 'recette', 'Subventions', 500000, '2025-10-15');
+      await addOperation(core, year, 'recette', 'Subventions', 500000, '2025-10-15');
       await core.call('set_budget_line', { schoolYear: year, kind: 'recette', category: 'Subventions', plannedAmount: 400000 });
       await core.call('set_budget_line', { schoolYear: year, kind: 'depense', category: 'Papier', plannedAmount: 90000 });
       const posts = (await core.call('list_finance_categories', {})).filter((c) => c.kind === 'depense');
@@ -307,12 +293,11 @@ export const journeys = [
       const app = await openWith(h, { now: '2026-06-15T10:00:00', year });
       const { page, core } = app;
       const partner = (name, partnerType, interventionDomain, realization, comment) =>
-        core.call('add_partnership', { schoolYear: year, name, partnerType, interventionDomain, realization, comment });
+        addPartnership(core, year, name, partnerType, { interventionDomain, realization, comment });
       await partner('Mairie de Thiès', 'collectivite_locale', 'Infrastructures', 'Clôture', null);
       await partner('Fondation ONG Avenir', 'mecene', 'Bourses', null, 'Convention 2025');
       await partner('Sonatel', 'mecene', 'Informatique', 'Salle équipée', null);
-      const item = (name, unit, plannedConsumption, availableQuantity, observations) =>
-        core.call('add_stock_item', { schoolYear: year, name, unit, plannedConsumption, availableQuantity, observations });
+      const item = (...fields) => addStockItem(core, year, ...fields);
       await item('Papier rame A4', 'ramette', 10, 4, null);
       await item('Craie blanche', 'boîte', 5, 5, null);
       await item('Colle', null, 2.5, 1, 'Pour les ateliers');
@@ -379,10 +364,7 @@ export const journeys = [
         const name = path.basename(new URL(request.url()).pathname);
         if (/^(pdfReport|workbookReport)-/.test(name)) chunks.push(name.split('-')[0]);
       });
-      await core.call('add_partnership', {
-        schoolYear: year, name: 'Mairie de Thiès', partnerType: 'collectivite_locale', interventionDomain: null,
-        realization: null, comment: null,
-      });
+      await addPartnership(core, year, 'Mairie de Thiès', 'collectivite_locale');
       await showPage(page, 'Partenariats');
       await waitForText(page, '1 partenariat(s)');
 

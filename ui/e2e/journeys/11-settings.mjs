@@ -4,40 +4,19 @@
 import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
+import { addStockItem, answerDialogs, openShell, reopenPage, showPage, waitForToast } from '../steps.mjs';
 
 const now = '2025-03-14T10:00:00';
 const year = '2024-2025';
 
-const openSettings = (page) => page.locator('nav button', { hasText: 'Paramètres' }).click();
-const openDashboard = (page) => page.locator('nav button', { hasText: 'Tableau de bord' }).click();
+const openSettings = (page) => showPage(page, 'Paramètres');
 const field = (page, label) => page.getByLabel(label, { exact: true });
 const card = (page, title) => page.locator('section', { has: page.getByRole('heading', { name: title, exact: true }) });
 const saveIn = (page, title) => card(page, title).getByRole('button', { name: /^Enregistr/ });
 const button = (page, name) => page.getByRole('button', { name, exact: true });
 const sqlite = (file, sql) => execFileSync('sqlite3', [file, sql], { encoding: 'utf8' }).trim();
 
-async function toastShown(h, page, variant, message) {
-  await h.waitUntil(`the notification "${message}"`, async () =>
-    (await h.toastMessages(page)).some((t) => t.variant === variant && t.message === message));
-}
-
-// Answers the page's next blocking dialogs in order (confirm: true/false; prompt: a text or
-// null), keeping the questions asked.
-function answerDialogs(page, answers) {
-  const asked = [];
-  const onDialog = (dialog) => {
-    asked.push(dialog.message());
-    const answer = answers.shift();
-    if (answer === undefined) throw new Error(`unexpected dialog: ${dialog.message()}`);
-    void (answer === false || answer === null ? dialog.dismiss() : dialog.accept(answer === true ? undefined : answer));
-    if (answers.length === 0) page.off('dialog', onDialog);
-  };
-  page.on('dialog', onDialog);
-  return asked;
-}
-
-const addItem = (core, name) =>
-  core.call('add_stock_item', { schoolYear: year, name, unit: 'boîte', plannedConsumption: 5, availableQuantity: 2, observations: null });
+const addItem = (core, name) => addStockItem(core, year, name, 'boîte', 5, 2);
 const stockNames = async (core) => (await core.call('list_stock_items', { schoolYear: year })).map((i) => i.name);
 
 export const journeys = [
@@ -45,9 +24,8 @@ export const journeys = [
     name: 'the settings saved trimmed and shown again; the masked password and its toggle; the pupil count',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await openSettings(page);
       await waitUntil('the pupil count read', async () => (await field(page, "Nombre d'élèves inscrits").inputValue()) === '0');
       await waitUntil('the version', async () => (await page.getByText(/^Version installée : /).textContent()) === 'Version installée : 1.0.0');
@@ -70,7 +48,7 @@ export const journeys = [
       await saveIn(page, 'Protection des exports Excel').click();
       await field(page, "Nombre d'élèves inscrits").fill('1 250');
       await saveIn(page, 'Effectif des élèves inscrits').click();
-      await toastShown(h, page, 'success', 'Effectif mis à jour.');
+      await waitForToast(page, 'success', 'Effectif mis à jour.');
       await waitUntil('the stored settings', async () => (await core.call('get_settings')).excel_password === 'baobab-rouge');
       assert.deepEqual(await core.call('get_settings'), {
         establishment_name: 'Lycée de Pikine', current_school_year: year, ia_label: 'IA de Dakar', ief_label: 'IEF de Pikine',
@@ -80,8 +58,7 @@ export const journeys = [
       assert.equal(await page.locator('header').getByText('Lycée de Pikine').count(), 1);
 
       // Shown again from the core.
-      await openDashboard(page);
-      await openSettings(page);
+      await reopenPage(page, 'Paramètres');
       await waitUntil('the count read again', async () => (await field(page, "Nombre d'élèves inscrits").inputValue()) === '1250');
       assert.equal(await field(page, "Nom de l'établissement").inputValue(), 'Lycée de Pikine');
       assert.equal(await field(page, "Inspection d'Académie (IA)").inputValue(), 'IA de Dakar');
@@ -93,15 +70,14 @@ export const journeys = [
       // A refused count sends nothing.
       await field(page, "Nombre d'élèves inscrits").fill('12 élèves');
       await saveIn(page, 'Effectif des élèves inscrits').click();
-      await toastShown(h, page, 'error', "L'effectif doit être un nombre positif ou nul.");
+      await waitForToast(page, 'error', "L'effectif doit être un nombre positif ou nul.");
       assert.equal((await core.call('get_year_parameters', { schoolYear: year })).enrolled_students_count, 1250);
     },
   },
   {
     name: 'the page in the dark theme',
     async run({ open, waitForText, screenshot }) {
-      const app = await open({ now, colorScheme: 'dark' });
-      await waitForText(app.page, 'Tableau de bord');
+      const app = await openShell(open, { now, colorScheme: 'dark' });
       await openSettings(app.page);
       await waitForText(app.page, 'Sauvegardes automatiques');
       await screenshot(app.page, 'settings-dark');
@@ -110,10 +86,9 @@ export const journeys = [
   {
     name: 'a manual copy through the save dialog is a database holding the records',
     async run(h) {
-      const { open, assert, waitForText } = h;
-      const app = await open({ now });
+      const { open, assert } = h;
+      const app = await openShell(open, { now });
       const { page, core, hostCalls, dialogAnswers } = app;
-      await waitForText(page, 'Tableau de bord');
       await addItem(core, 'Craies');
       await core.call('set_establishment_name', { name: 'CEM de Thiès' });
       await openSettings(page);
@@ -130,7 +105,7 @@ export const journeys = [
       await mkdir(path.dirname(copy));
       dialogAnswers.push(copy);
       await button(page, 'Créer une sauvegarde').click();
-      await toastShown(h, page, 'success', 'Sauvegarde créée avec succès.');
+      await waitForToast(page, 'success', 'Sauvegarde créée avec succès.');
       assert.deepEqual(await h.toastMessages(page), [{ variant: 'success', message: 'Sauvegarde créée avec succès.' }]);
       assert.equal(sqlite(copy, 'PRAGMA integrity_check;'), 'ok');
       assert.equal(sqlite(copy, 'SELECT name FROM stock_items;'), 'Craies');
@@ -147,10 +122,9 @@ export const journeys = [
   {
     name: 'a refused restore file shows the core\'s text and leaves the data as they were',
     async run(h) {
-      const { open, assert, waitForText, waitUntil } = h;
-      const app = await open({ now });
+      const { open, assert, waitUntil } = h;
+      const app = await openShell(open, { now });
       const { page, core, hostCalls, dialogAnswers } = app;
-      await waitForText(page, 'Tableau de bord');
       await addItem(core, 'Craies');
       const notABackup = path.join(app.dataHome, 'notes.sqlite3');
       await writeFile(notABackup, 'pas une base de données\n');
@@ -188,10 +162,9 @@ export const journeys = [
   {
     name: 'a return to an automatic copy restores it and asks for the restart, the page busy until then',
     async run(h) {
-      const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const { open, assert, waitUntil, screenshot } = h;
+      const app = await openShell(open, { now });
       const { page, core, hostCalls } = app;
-      await waitForText(page, 'Tableau de bord');
       await addItem(core, 'Craies');
       await core.call('list_auto_backups'); // makes the folder
       const folder = path.join(app.dataHome, h.dataFolderName, 'sauvegardes-auto');
@@ -204,7 +177,7 @@ export const journeys = [
 
       const asked = answerDialogs(page, [true]);
       await copies.getByRole('button', { name: 'Revenir à cette date' }).click();
-      await toastShown(h, page, 'success', 'Restauration effectuée — redémarrage...');
+      await waitForToast(page, 'success', 'Restauration effectuée — redémarrage...');
       assert.deepEqual(asked, [
         'Revenir aux données de la « sauvegarde du jour » du 13/03/2025 ?\n\n' +
           "Les données actuelles seront d'abord copiées dans une sauvegarde de sécurité : vous pourrez y revenir. " +
@@ -226,10 +199,9 @@ export const journeys = [
   {
     name: 'erase-all after its question and the exact word',
     async run(h) {
-      const { open, assert, waitForText, waitUntil } = h;
-      const app = await open({ now });
+      const { open, assert, waitUntil } = h;
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await core.call('set_establishment_name', { name: 'CEM de Thiès' });
       await core.call('set_current_school_year', { year: '2025-2026' });
       await core.call('set_current_school_year', { year });
@@ -241,7 +213,7 @@ export const journeys = [
       // A wrong word (or a declined question) erases nothing.
       const asked = answerDialogs(page, [true, 'effacer']);
       await button(page, 'Effacer toutes les données').click();
-      await toastShown(h, page, 'info', 'Réinitialisation annulée : texte de confirmation incorrect.');
+      await waitForToast(page, 'info', 'Réinitialisation annulée : texte de confirmation incorrect.');
       assert.deepEqual(asked, [
         'Cette action supprime toutes les données de TIRAM : matériel, opérations financières, budget, stocks et ' +
           'partenariats — sur TOUTES les années scolaires.\n\n' +
@@ -256,7 +228,7 @@ export const journeys = [
 
       answerDialogs(page, [true, 'EFFACER']);
       await button(page, 'Effacer toutes les données').click();
-      await toastShown(h, page, 'success', 'Toutes les données ont été effacées.');
+      await waitForToast(page, 'success', 'Toutes les données ont été effacées.');
       assert.deepEqual(await stockNames(core), []);
       assert.equal((await core.call('get_settings')).establishment_name, 'CEM de Thiès');
       assert.deepEqual(await core.call('list_school_years'), ['2024-2025', '2025-2026']);
@@ -272,15 +244,14 @@ export const journeys = [
   {
     name: 'the demonstration data of the current year',
     async run(h) {
-      const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const { open, assert, waitUntil, screenshot } = h;
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await openSettings(page);
       await waitUntil('the count read', async () => (await field(page, "Nombre d'élèves inscrits").inputValue()) === '0');
       const asked = answerDialogs(page, [true]);
       await button(page, 'Charger des données de démonstration').click();
-      await toastShown(h, page, 'success', 'Données de démonstration chargées.');
+      await waitForToast(page, 'success', 'Données de démonstration chargées.');
       assert.deepEqual(asked, [
         'Charger un jeu de données de démonstration riche et diversifié (matériel, finances, budget, stocks, ' +
           "partenariats) pour l'année 2024-2025 ?\n\nCette opération n'efface rien : elle s'ajoute aux données déjà présentes.",

@@ -2,10 +2,12 @@
 // six reports on screen and as text and CSV files written through the save dialog and read back
 // from disk; a long ledger over several pages and a change of year; the empty year; a failed
 // load and a refused write.
-import { execFileSync } from 'node:child_process';
 import { access, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pdfPageTexts, readWorkbook } from '../readBack.mjs';
+import {
+  addEquipment, addOperation, addPartnership, addStockItem, assertPlainCharacters, hideTable, openShell, showPage,
+} from '../steps.mjs';
 
 // The page's clock: the school year 2024-2025.
 const now = '2025-03-10T10:00:00';
@@ -13,17 +15,14 @@ const year = '2024-2025';
 const fees = "Frais d'inscription (3 000 à 5 000 FCFA)";
 const formula = '=HYPERLINK("http://exemple.org","clic")';
 
-const openReports = (page) => page.locator('nav button', { hasText: 'Rapports' }).click();
+const openReports = (page) => showPage(page, 'Rapports');
 const showTab = (page, label) => page.getByRole('tab', { name: label, exact: true }).click();
 const tableRows = (page) => page.locator('main table tbody tr').allTextContents();
 const pagerText = (page) => page.getByRole('navigation', { name: 'Pagination' }).locator('span').textContent();
 const exists = (file) => access(file).then(() => true, () => false);
 
-const addOperation = (core, kind, category, amount, transactionDate, account = 'caisse', quantity = null, unitPrice = null, schoolYear = year) =>
-  core.call('add_transaction', {
-    schoolYear, kind, category, amount, transactionDate, method: 'especes', note: null, receiptNumber: null, quantity, unitPrice,
-    account, fundedByCategory: null,
-  });
+const operation = (core, kind, category, amount, transactionDate, extra) =>
+  addOperation(core, year, kind, category, amount, transactionDate, extra);
 
 // Income with and without quantities, posts of built-in and custom rubriques (R10, R11), a post
 // without rubrique whose label is a formula, decimal quantities; equipment with a group of 11;
@@ -34,28 +33,25 @@ async function fillYear(core) {
   await core.call('add_finance_category', { kind: 'depense', label: 'Excursion', rubrique: 'R10' });
   await core.call('add_finance_category', { kind: 'depense', label: 'Repas', rubrique: 'R11' });
 
-  await addOperation(core, 'recette', 'Subventions', 1500, '2024-10-15', 'banque');
-  await addOperation(core, 'recette', fees, 5000, '2024-10-01', 'caisse', 2, 2500);
-  await addOperation(core, 'recette', 'Subventions', 1500, '2024-10-01', 'banque');
-  await addOperation(core, 'depense', 'Papier', 50, '2024-11-05', 'caisse', 0.1, 500);
-  await addOperation(core, 'depense', 'Papier', 100, '2024-11-06', 'caisse', 0.2, 500);
-  await addOperation(core, 'depense', 'Excursion', 600, '2024-12-01');
-  await addOperation(core, 'depense', 'Repas', 300, '2025-01-10', 'banque');
-  await addOperation(core, 'depense', formula, 20, '2025-01-11');
-  await addOperation(core, 'depense', 'Maintenance/entretien', 400, '2025-02-01');
+  await operation(core, 'recette', 'Subventions', 1500, '2024-10-15', { account: 'banque' });
+  await operation(core, 'recette', fees, 5000, '2024-10-01', { quantity: 2, unitPrice: 2500 });
+  await operation(core, 'recette', 'Subventions', 1500, '2024-10-01', { account: 'banque' });
+  await operation(core, 'depense', 'Papier', 50, '2024-11-05', { quantity: 0.1, unitPrice: 500 });
+  await operation(core, 'depense', 'Papier', 100, '2024-11-06', { quantity: 0.2, unitPrice: 500 });
+  await operation(core, 'depense', 'Excursion', 600, '2024-12-01');
+  await operation(core, 'depense', 'Repas', 300, '2025-01-10', { account: 'banque' });
+  await operation(core, 'depense', formula, 20, '2025-01-11');
+  await operation(core, 'depense', 'Maintenance/entretien', 400, '2025-02-01');
 
   await core.call('set_budget_line', { schoolYear: year, kind: 'depense', category: 'Papier', plannedAmount: 90000 });
 
   const equipment = (category, name, quantity, condition, acquisitionMode, source) =>
-    core.call('add_equipment', {
-      category, name, quantity, location: null, condition, acquisitionDate: null, acquisitionMode, source, notes: null,
-    });
+    addEquipment(core, { category, name, quantity, condition, acquisitionMode, source });
   for (let i = 1; i <= 11; i += 1) await equipment('Mobilier', `Chaise ${String(i).padStart(2, '0')}`, 10, 'bon', 'achat', null);
   await equipment('Patrimoine (bâtiments, terrains)', 'Bâtiment A', 1, 'bon', 'dotation', 'État, ministère');
   await equipment('Équipements', 'Ballons', 6, 'a_reparer', 'don', 'APE');
 
-  const stock = (name, unit, plannedConsumption, availableQuantity) =>
-    core.call('add_stock_item', { schoolYear: year, name, unit, plannedConsumption, availableQuantity, observations: null });
+  const stock = (...fields) => addStockItem(core, year, ...fields);
   await stock('Craie blanche', 'boîte', 50, 20);
   await stock('Colle', null, 10, 15);
   const ink = await stock('Encre', 'cartouche', 1.3, 0.7);
@@ -65,18 +61,10 @@ async function fillYear(core) {
       account: 'caisse', expenseCategory: null,
     });
 
-  await core.call('add_partnership', {
-    schoolYear: year, name: 'Mairie de Thiès', partnerType: 'collectivite_locale', interventionDomain: 'Infrastructures',
-    realization: 'Clôture', comment: 'Suivi, mars',
+  await addPartnership(core, year, 'Mairie de Thiès', 'collectivite_locale', {
+    interventionDomain: 'Infrastructures', realization: 'Clôture', comment: 'Suivi, mars',
   });
-  await core.call('add_partnership', {
-    schoolYear: year, name: '@Club', partnerType: 'association', interventionDomain: null, realization: null, comment: null,
-  });
-}
-
-async function closeToasts(page) {
-  const close = page.locator('[data-variant] button[title="Fermer"]');
-  while ((await close.count()) > 0) await close.first().click();
+  await addPartnership(core, year, '@Club', 'association');
 }
 
 // Exports the shown report through the save dialog (answered with a file in the data folder) and
@@ -90,11 +78,6 @@ async function exportFile(h, app, title, fileName) {
   return { text: await readFile(file, 'utf8'), offered: call.args.options.defaultPath };
 }
 
-// No file carries the screen's minus sign or a narrow no-break space.
-function assertPlainCharacters(assert, text) {
-  assert.ok(!/[\u2212\u202f\u00a0]/.test(text), 'a file holds U+2212, U+202F or U+00A0');
-}
-
 const footer = '\n\n---\nTIRAM — Suite CARVENO\n';
 
 export const journeys = [
@@ -102,9 +85,8 @@ export const journeys = [
     name: 'a small year: the six reports on screen and as text and CSV files read back from disk',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now, viewport: { width: 1280, height: 1000 } });
+      const app = await openShell(open, { now, viewport: { width: 1280, height: 1000 } });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await fillYear(core);
       await page.reload();
       await waitForText(page, 'Tableau de bord');
@@ -301,13 +283,12 @@ export const journeys = [
     name: 'a 300-operation ledger: pages of 15 on screen, a change of year back within range, several PDF pages',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       for (let i = 0; i < 300; i += 1)
-        await addOperation(core, i % 3 === 0 ? 'depense' : 'recette', `Poste ${String(i + 1).padStart(3, '0')}`, 1000,
+        await operation(core, i % 3 === 0 ? 'depense' : 'recette', `Poste ${String(i + 1).padStart(3, '0')}`, 1000,
           `2024-${String(10 + Math.floor(i / 100)).padStart(2, '0')}-${String(1 + (i % 28)).padStart(2, '0')}`);
-      for (let i = 0; i < 20; i += 1) await addOperation(core, 'recette', `Don ${i + 1}`, 500, '2025-10-02', 'caisse', null, null, '2025-2026');
+      for (let i = 0; i < 20; i += 1) await addOperation(core, '2025-2026', 'recette', `Don ${i + 1}`, 500, '2025-10-02');
       await openReports(page);
       await waitForText(page, 'A. Recettes (200 000 FCFA)');
       await showTab(page, 'Grand livre');
@@ -350,9 +331,8 @@ export const journeys = [
     name: 'the empty year: every report says so, and its files still carry their heads',
     async run(h) {
       const { open, assert, waitForText, screenshot } = h;
-      const app = await open({ now, colorScheme: 'dark' });
+      const app = await openShell(open, { now, colorScheme: 'dark' });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await openReports(page);
       await waitForText(page, 'Aucune recette');
       await waitForText(page, 'Aucune dépense');
@@ -395,13 +375,10 @@ export const journeys = [
     name: 'a list that cannot be read shows the error with "Réessayer"; a refused write is said',
     async run(h) {
       const { open, assert, waitForText, waitUntil, screenshot } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
-      await core.call('add_partnership', {
-        schoolYear: year, name: 'Sonatel', partnerType: 'mecene', interventionDomain: null, realization: null, comment: null,
-      });
-      execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE partnerships RENAME TO partnerships_away;']);
+      await addPartnership(core, year, 'Sonatel', 'mecene');
+      const putBack = hideTable(core.databasePath, 'partnerships');
       try {
         await openReports(page);
         await waitForText(page, 'Réessayer');
@@ -413,7 +390,7 @@ export const journeys = [
         assert.equal(await page.getByRole('tab').count(), 0);
         await screenshot(page, 'reports-load-failed-light');
       } finally {
-        execFileSync('sqlite3', [core.databasePath, 'ALTER TABLE partnerships_away RENAME TO partnerships;']);
+        putBack();
       }
       await page.getByRole('button', { name: 'Réessayer' }).click();
       await showTab(page, 'Partenariats');
@@ -426,7 +403,7 @@ export const journeys = [
       assert.match(refused.message, /^Échec de l'export texte : .+/);
       assert.equal(await exists(missing), false);
       // A cancelled dialog writes nothing and says nothing.
-      await closeToasts(page);
+      await h.closeToasts(page);
       app.dialogAnswers.push(null);
       await page.getByTitle('Exporter en CSV brut', { exact: true }).click();
       await waitUntil('the dialog', async () => app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|save').length === 2);
@@ -437,9 +414,8 @@ export const journeys = [
     name: 'the statement as a PDF and a protected workbook, read back by poppler and openpyxl',
     async run(h) {
       const { open, assert, waitForText } = h;
-      const app = await open({ now });
+      const app = await openShell(open, { now });
       const { page, core } = app;
-      await waitForText(page, 'Tableau de bord');
       await fillYear(core);
       await page.reload();
       await waitForText(page, 'Tableau de bord');

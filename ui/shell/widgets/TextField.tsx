@@ -15,7 +15,8 @@ export interface TextFieldProps {
 export const fieldInputClass =
   'rounded-lg border border-[var(--border)] bg-[var(--surface-2)] px-3 py-2 text-[var(--text-primary)] outline-none focus:border-[var(--accent)] focus:ring-2 focus:ring-[var(--accent)]/20 disabled:opacity-50';
 
-// The page owns the text and converts numbers and dates itself.
+// The page owns the text and converts numbers and dates itself. An empty date field is marked, so
+// that the stylesheet shows it empty rather than with the browser's stand-in date.
 export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled, inputMode }: TextFieldProps) {
   return (
     <label className="flex flex-col gap-1 text-[0.875rem]">
@@ -29,6 +30,7 @@ export function TextField({ label, value, onChange, placeholder, type = 'text', 
         max={max}
         disabled={disabled}
         inputMode={inputMode}
+        data-empty={type === 'date' && value === '' ? '' : undefined}
         className={fieldInputClass}
       />
     </label>
