@@ -270,11 +270,16 @@ export const journeys = [
     },
   },
   {
-    name: 'templates written through each page, read back by openpyxl',
+    name: 'templates written through each page, read back by openpyxl, with the workbook library already in the page',
     async run(h) {
       const { assert } = h;
       const app = await openSchool(h);
       const { page } = app;
+      const scripts = [];
+      page.on('request', (request) => {
+        const name = path.basename(new URL(request.url()).pathname);
+        if (name.endsWith('.js')) scripts.push(name.split('-')[0]);
+      });
       const pages = [
         { tab: 'Matériel', name: 'modele-materiel.xlsx', sheet: 'Matériel', fill: 'FF8B5CF6', first: 'Désignation', count: 10 },
         { tab: 'Stocks', name: `modele-stocks-${year}.xlsx`, sheet: 'Stocks', fill: 'FF20A39E', first: 'Nomenclature', count: 5 },
@@ -305,6 +310,12 @@ export const journeys = [
         );
         await closeWizard(h, page);
       }
+      // The imports fetch no script of their own; a workbook export then fetches its builder and
+      // the QR code, not the workbook library.
+      assert.deepEqual(scripts, []);
+      const exported = await h.exportThroughButton(app, 'Exporter en Excel (verrouillé)', path.join(app.dataHome, 'ops.xlsx'));
+      assert.equal(exported.message, 'Export Excel terminé.');
+      assert.deepEqual(scripts.sort(), ['reportHeader', 'workbookReport']);
     },
   },
   {
