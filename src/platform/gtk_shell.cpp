@@ -29,16 +29,21 @@ std::string envelope(const Answer& answer) {
 }
 
 // Replies to the page with the envelope text; the page resolves or rejects with it. The
-// reply value is made in a context of our own: the message's context ends with the message.
-// The reply is held (one reference, taken here and given back once) until the answer, which
-// may come long after the message, when a dialog closes.
+// reply value is made in the message's own script context, held with the reply until the
+// answer: a value made in a context of our own (another script engine on this thread) left
+// freed strings in the engines' shared tables, and the window ended some replies later. The
+// reply is held (one reference, taken here and given back once) until the answer, which may
+// come long after the message, when a dialog closes.
 Reply make_reply(WebKitScriptMessageReply* reply, JSCContext* js) {
   struct Holder {
     Holder(WebKitScriptMessageReply* message_reply, JSCContext* context)
-        : reply(webkit_script_message_reply_ref(message_reply)), js(context) {}
+        : reply(webkit_script_message_reply_ref(message_reply)), js(JSC_CONTEXT(g_object_ref(context))) {}
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
-    ~Holder() { webkit_script_message_reply_unref(reply); }
+    ~Holder() {
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(js);
+    }
     WebKitScriptMessageReply* reply;
     JSCContext* js;
     bool answered = false;
@@ -122,10 +127,6 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 }
 
-GtkShell::~GtkShell() {
-  if (reply_context_) g_object_unref(reply_context_);
-}
-
 void GtkShell::load_page() {
   webkit_web_view_load_uri(web_view_, (std::string(kPageOrigin) + "/index.html").c_str());
 }
@@ -185,10 +186,7 @@ gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpoin
 gboolean GtkShell::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                      gpointer self) {
   auto* shell = static_cast<GtkShell*>(self);
-  // Made at the first message, once the web view runs: a script context made before the
-  // web view starts keeps it from ever loading.
-  if (shell->reply_context_ == nullptr) shell->reply_context_ = jsc_context_new();
-  Reply answer = make_reply(reply, shell->reply_context_);
+  Reply answer = make_reply(reply, jsc_value_get_context(value));
   if (!jsc_value_is_string(value)) {
     answer(error_answer("message invalide : texte JSON attendu"));
     return TRUE;

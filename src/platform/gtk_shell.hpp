@@ -26,7 +26,6 @@ class GtkShell final : public WindowShell, public HostOperations {
   // Creates the window "main" hidden and maximized, with its web view loading the page.
   // `data_dir` holds the web view's own storage (the theme survives a restart).
   GtkShell(const std::filesystem::path& data_dir, std::vector<std::string> argv);
-  ~GtkShell() override;
 
   // WindowShell
   void manage(std::unique_ptr<DbState> state) override;
@@ -57,7 +56,6 @@ class GtkShell final : public WindowShell, public HostOperations {
   GtkWidget* window_ = nullptr;
   WebKitWebView* web_view_ = nullptr;
   bool minimized_ = false;
-  JSCContext* reply_context_ = nullptr;
   std::unique_ptr<DbState> state_;
   CommandContext context_;
   std::map<std::string, std::vector<std::function<void()>>, std::less<>> listeners_;
