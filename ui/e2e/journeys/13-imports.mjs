@@ -71,7 +71,7 @@ async function importReady(app, buttonText, doneText) {
   const dialog = wizard(app.page);
   await dialog.getByRole('button', { name: buttonText, exact: true }).click();
   await dialog.getByText(doneText, { exact: true }).waitFor({ timeout: 30_000 });
-  return dialog.locator('p, div.max-h-\\[10rem\\] > div').allTextContents();
+  return [...(await dialog.locator('p').allTextContents()), ...(await dialog.getByText(/^Ligne \d+ : /).allTextContents())];
 }
 
 async function closeWizard(h, page) {
