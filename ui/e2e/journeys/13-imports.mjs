@@ -58,7 +58,7 @@ const reviewCounts = async (page) =>
   (await wizard(page).locator('span', { hasText: /^\s*\d+ (prête|avec|ignorée)/ }).allTextContents()).map((t) => t.trim());
 
 // Opens the page's import and chooses `file` in the open dialog; resolves once the review shows.
-async function chooseFile(h, app, file) {
+async function chooseFile(app, file) {
   const { page } = app;
   await page.getByRole('button', { name: importButton, exact: true }).click();
   app.dialogAnswers.push(file);
@@ -100,7 +100,7 @@ export const journeys = [
           ['Vidéoprojecteur', 'Matériel informatique', 1, null, null, null, '2026-03-01'],
         ],
       );
-      await chooseFile(h, app, file);
+      await chooseFile(app, file);
       const dialog = wizard(page);
       await dialog.getByRole('heading', { name: 'Importer du matériel' }).waitFor();
       assert.deepEqual(app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|open').at(-1).args.options, {
@@ -146,7 +146,7 @@ export const journeys = [
         'armoire B"',
         'Encre bleue,flacon,beaucoup,4,',
       ].join('\r\n'));
-      await chooseFile(h, app, file);
+      await chooseFile(app, file);
       await wizard(page).getByRole('heading', { name: 'Importer des articles de stock' }).waitFor();
       assert.deepEqual(await reviewRows(page), [
         '2Papier rame A4Prévu 50 ramette · Disponible 20 rametteOK',
@@ -184,7 +184,7 @@ export const journeys = [
         ';Autre;Cantine;;',
         'Amicale des anciens;ONG;;;',
       ].join('\r\n')));
-      await chooseFile(h, app, file);
+      await chooseFile(app, file);
       await wizard(page).getByRole('heading', { name: 'Importer des partenariats' }).waitFor();
       assert.deepEqual(await reviewRows(page), [
         '2Mairie de ThièsCollectivité locale · RéhabilitationOK',
@@ -225,7 +225,7 @@ export const journeys = [
         'dépense;papier;7500;2025-10-08;;;;;',
         'Recette;Subventions;1000;2025-11-16;;;;;',
       ].join('\n'));
-      await chooseFile(h, app, file);
+      await chooseFile(app, file);
       await wizard(page).getByRole('heading', { name: 'Importer des opérations' }).waitFor();
       assert.deepEqual(await reviewCounts(page), [
         '4 prête(s) à importer', '3 avec correction automatique', '2 ignorée(s) (erreur)',
