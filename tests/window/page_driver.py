@@ -3,7 +3,10 @@
 # controls by their role and name as a user reads them:
 #   page_driver.py click "push button" "Paramètres"   waits for the control, then presses it
 #   page_driver.py wait "push button" "Créer une sauvegarde"
-# Exits 1 with a message when the control does not appear within 30 seconds.
+#   page_driver.py gone "push button" "Recommencer" dialog   waits until it is no longer shown
+# A last argument "dialog" looks only inside the page's open drawer (the window's own buttons,
+# such as "Fermer", stay out of reach). Exits 1 with a message when the control does not
+# appear (or, for gone, does not go) within 30 seconds.
 import sys
 import time
 
@@ -17,7 +20,7 @@ def find(node, role, name, depth=0):
     if node is None or depth > 60:
         return None
     try:
-        if node.get_role_name() == role and node.get_name() == name:
+        if node.get_role_name() == role and (name is None or node.get_name() == name):
             return node
         count = node.get_child_count()
     except GLib.Error:
@@ -32,18 +35,35 @@ def find(node, role, name, depth=0):
     return None
 
 
-def wait_for(role, name, timeout=30.0):
+def look_up(role, name, scope):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == 'tiram':
+            root = find(app, 'dialog', None) if scope == 'dialog' else app
+            found = find(root, role, name) if root is not None else None
+            if found is not None:
+                return found
+    return None
+
+
+def wait_for(role, name, scope=None, timeout=30.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == 'tiram':
-                found = find(app, role, name)
-                if found is not None:
-                    return found
+        found = look_up(role, name, scope)
+        if found is not None:
+            return found
         time.sleep(0.25)
     sys.exit(f'page_driver: no {role} "{name}" within {timeout:.0f} s')
+
+
+def wait_gone(role, name, scope=None, timeout=30.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if look_up(role, name, scope) is None:
+            return
+        time.sleep(0.25)
+    sys.exit(f'page_driver: {role} "{name}" still shown after {timeout:.0f} s')
 
 
 def press(node):
@@ -53,8 +73,13 @@ def press(node):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 4 or sys.argv[1] not in ('click', 'wait'):
-        sys.exit('usage: page_driver.py click|wait ROLE NAME')
-    control = wait_for(sys.argv[2], sys.argv[3])
-    if sys.argv[1] == 'click':
-        press(control)
+    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone') or sys.argv[4:] not in ([], ['dialog']):
+        sys.exit('usage: page_driver.py click|wait|gone ROLE NAME [dialog]')
+    action, role, name = sys.argv[1:4]
+    scope = sys.argv[4] if len(sys.argv) == 5 else None
+    if action == 'gone':
+        wait_gone(role, name, scope)
+    else:
+        control = wait_for(role, name, scope)
+        if action == 'click':
+            press(control)

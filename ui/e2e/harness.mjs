@@ -216,6 +216,13 @@ export async function closeToasts(page) {
 
 export { assert };
 
+// Closes every notification shown, so that the next one awaited is a new one.
+export async function closeToasts(page) {
+  while ((await page.locator('[data-variant]').count()) > 0) {
+    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
+  }
+}
+
 // Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
 // (verrouillé)") with the save dialog answering `file`, and waits for the export's notification
 // (earlier ones are closed first); resolves with it, {variant, message}. Read the file back with

@@ -1,8 +1,11 @@
 // The Finances page: the current school year's journal of income and expense operations, its
-// totals and account balances, with the operation form, the filters and the exports.
+// totals and account balances, with the operation form, the filters, the exports and the import.
 import { useMemo, useState } from 'react';
-import { Building2, Landmark, Plus, TrendingDown, TrendingUp, Wallet } from 'lucide-react';
+import { Building2, Landmark, Plus, TrendingDown, TrendingUp, Upload, Wallet } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
+import { ImportWizard } from '../reports/imports/ImportWizard';
+import type { ImportDefinition } from '../reports/imports/importTypes';
+import { operationsImport, type OperationImportValue } from '../reports/imports/operationsImport';
 import { settingsStore } from '../settings/settingsStore';
 import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
@@ -49,6 +52,9 @@ export function FinancesPage() {
   const { data, error, reload } = useFinancesData(schoolYear);
   const { lists, edit } = useEditedLists(data);
   const [form, setForm] = useState<OperationForm | null>(null); // the form as it opens; null: closed
+  // Made at the click and kept until the wizard closes: it holds the categories known then,
+  // and those its saves create. null: closed.
+  const [operationsImporter, setOperationsImporter] = useState<ImportDefinition<OperationImportValue> | null>(null);
   const dark = useTheme() === 'dark';
 
   const operations = data?.operations ?? null;
@@ -110,7 +116,15 @@ export function FinancesPage() {
               fileBaseName={`operations-financieres-${schoolYear}`}
             />
           )}
-          {/* The operations import's button takes its place here, between the exports and the new operations. */}
+          <IconButton
+            icon={<Upload size={16} />}
+            title="Importer depuis Excel/CSV"
+            color={financesAccent}
+            disabled={!lists}
+            onClick={() =>
+              lists && setOperationsImporter(operationsImport(schoolYear, { categories: lists.categories, rubriques: lists.rubriques }))
+            }
+          />
           <IconButton
             icon={<Plus size={18} />}
             title="Enregistrer une recette"
@@ -164,6 +178,15 @@ export function FinancesPage() {
           onCategoryAdded={(category) => edit((l) => ({ categories: [...l.categories, category] }))}
           onCategoryDeleted={(category) => edit((l) => ({ categories: l.categories.filter((c) => c.id !== category.id) }))}
           onRubriqueAdded={(rubrique) => edit((l) => ({ rubriques: [...l.rubriques, rubrique] }))}
+        />
+      )}
+      {operationsImporter && (
+        <ImportWizard
+          open
+          onClose={() => setOperationsImporter(null)}
+          icon={<Upload size={16} />}
+          {...operationsImporter}
+          onImported={reload}
         />
       )}
     </div>

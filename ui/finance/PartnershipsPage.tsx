@@ -1,8 +1,11 @@
 // The Partenariats page: the current school year's partners, filtered by type and by text, ten
-// to a page, added and corrected in a side drawer, deleted after a confirmation, exported.
+// to a page, added and corrected in a side drawer, deleted after a confirmation, exported, and
+// brought in from a file through the import.
 import { useState } from 'react';
-import { Handshake, Plus } from 'lucide-react';
+import { Handshake, Plus, Upload } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
+import { ImportWizard } from '../reports/imports/ImportWizard';
+import { partnershipImport } from '../reports/imports/partnershipImport';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { ListPanel } from '../shell/ListPanel';
@@ -32,6 +35,7 @@ export function PartnershipsPage() {
   const [drawerOpen, setDrawerOpen] = useState(false);
   const [editing, setEditing] = useState<Partnership | null>(null);
   const [form, setForm] = useState<PartnershipForm>(newPartnershipForm);
+  const [importing, setImporting] = useState(false);
   const { saving, save: send } = useReportedSave();
   const dark = useTheme() === 'dark';
 
@@ -100,6 +104,12 @@ export function PartnershipsPage() {
             <div className="ml-auto flex items-center gap-1">
               <ExportButtons spec={exportSpec} fileBaseName={`partenariats-${schoolYear}`} />
               <IconButton
+                icon={<Upload size={16} />}
+                title="Importer depuis Excel/CSV"
+                color={partnershipsColor}
+                onClick={() => setImporting(true)}
+              />
+              <IconButton
                 icon={<Plus size={18} />}
                 title="Ajouter un partenariat"
                 variant="solid"
@@ -134,6 +144,13 @@ export function PartnershipsPage() {
         onChange={setForm}
         onSave={() => void save()}
         onClose={() => setDrawerOpen(false)}
+      />
+      <ImportWizard
+        open={importing}
+        onClose={() => setImporting(false)}
+        icon={<Upload size={16} />}
+        {...partnershipImport(schoolYear)}
+        onImported={reload}
       />
     </div>
   );

@@ -1,8 +1,10 @@
 // The Matériel page: the equipment register of the establishment (it belongs to no school
-// year), filtered, grouped by item, ten rows a page, with its form and history drawers.
+// year), filtered, grouped by item, ten rows a page, with its form, history and import drawers.
 import { useState } from 'react';
-import { Boxes, Plus } from 'lucide-react';
+import { Boxes, Plus, Upload } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
+import { equipmentImport } from '../reports/imports/equipmentImport';
+import { ImportWizard } from '../reports/imports/ImportWizard';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { ListPanel } from '../shell/ListPanel';
@@ -36,6 +38,7 @@ type FormState = { open: false } | { open: true; editing: Equipment | null };
 export function EquipmentPage() {
   const { data: records, error, reload } = usePageData(api.listEquipment, 'equipment');
   const [form, setForm] = useState<FormState>({ open: false });
+  const [importing, setImporting] = useState(false);
   const dark = useTheme() === 'dark';
 
   const { filters, changeFilters, shown: rows, paging } = useFilteredPaging(
@@ -81,6 +84,12 @@ export function EquipmentPage() {
         <div className="ml-auto flex items-center gap-1 pb-0.5">
           {records !== null && <ExportButtons spec={exportSpec} fileBaseName={fileBaseName} />}
           <IconButton
+            icon={<Upload size={16} />}
+            title="Importer depuis Excel/CSV"
+            color={equipmentColor}
+            onClick={() => setImporting(true)}
+          />
+          <IconButton
             icon={<Plus size={18} />}
             title="Ajouter un matériel"
             variant="solid"
@@ -115,6 +124,13 @@ export function EquipmentPage() {
         <EquipmentFormDrawer editing={form.editing} onClose={() => setForm({ open: false })} onChanged={reload} />
       )}
       <EquipmentHistoryDrawer item={historyItem} onClose={() => setHistoryOf(null)} onChanged={reload} />
+      <ImportWizard
+        open={importing}
+        onClose={() => setImporting(false)}
+        icon={<Upload size={16} />}
+        {...equipmentImport()}
+        onImported={reload}
+      />
     </div>
   );
 }

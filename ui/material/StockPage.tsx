@@ -1,9 +1,11 @@
 // The Stocks page: the consumable items of the current school year, planned against available,
 // with their shortages; items are added, corrected, removed and exported here, and each one's
-// movements are kept in its history drawer.
+// movements are kept in its history drawer; items also come in from a file through the import.
 import { useMemo, useState } from 'react';
-import { Archive, History, Pencil, Plus, Trash2 } from 'lucide-react';
+import { Archive, History, Pencil, Plus, Trash2, Upload } from 'lucide-react';
 import { ExportButtons } from '../reports/ExportButtons';
+import { ImportWizard } from '../reports/imports/ImportWizard';
+import { stockImport } from '../reports/imports/stockImport';
 import { settingsStore } from '../settings/settingsStore';
 import { api } from '../shell/commands';
 import { ListPanel } from '../shell/ListPanel';
@@ -29,6 +31,7 @@ export function StockPage() {
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
   const { data: items, error, reload } = usePageData(() => api.listStockItems(schoolYear), schoolYear);
   const [form, setForm] = useState<{ item: StockItem | null } | null>(null);
+  const [importing, setImporting] = useState(false);
   const colour = pageColor(navItemFor('stock'), useTheme());
 
   const { filters, changeFilters, shown, paging } = useFilteredPaging(items, noFilters, filterStockItems, itemsPerPage);
@@ -63,6 +66,12 @@ export function StockPage() {
             <span className="text-[0.875rem] text-[var(--text-muted)]">{shown.length} article(s)</span>
             <div className="ml-auto flex items-center gap-2">
               <ExportButtons spec={exportSpec} fileBaseName={`etat-stocks-${schoolYear}`} />
+              <IconButton
+                icon={<Upload size={16} />}
+                title="Importer depuis Excel/CSV"
+                color={colour}
+                onClick={() => setImporting(true)}
+              />
               <IconButton
                 icon={<Plus size={18} />}
                 title="Ajouter un article"
@@ -118,6 +127,13 @@ export function StockPage() {
         />
       )}
       <StockHistoryDrawer item={historyItem} accent={colour} onClose={() => setHistory(null)} onChanged={reload} />
+      <ImportWizard
+        open={importing}
+        onClose={() => setImporting(false)}
+        icon={<Upload size={16} />}
+        {...stockImport(schoolYear)}
+        onImported={reload}
+      />
     </div>
   );
 }

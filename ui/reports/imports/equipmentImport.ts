@@ -4,7 +4,7 @@ import { acquisitionModes, equipmentCategories, equipmentStates } from '../../ma
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
 import { readNumberText } from '../../shell/numberText';
-import { buildTemplateLater, optionalText } from './definitionParts';
+import { templateBuilder, optionalText } from './definitionParts';
 import { isFutureDate, parseImportDate } from './importDates';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
@@ -162,6 +162,6 @@ export function equipmentImport(): ImportDefinition<EquipmentImportRecord[]> {
     headerHint: equipmentHeaderHint,
     parseRows: parseEquipmentRows,
     importOne: importEquipmentRow,
-    buildTemplate: buildTemplateLater('Matériel', accent, equipmentColumns),
+    buildTemplate: templateBuilder('Matériel', accent, equipmentColumns),
   };
 }

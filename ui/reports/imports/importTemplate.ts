@@ -1,5 +1,5 @@
 // The template workbook offered by each import: one sheet with the headers on the page's
-// colour, a row of examples, and a drop-down on every column with choices. A chunk of its own.
+// colour, a row of examples, and a drop-down on every column with choices.
 import ExcelJS from 'exceljs';
 import { bytesToBase64 } from '../../shell/base64';
 import { defaultAccentColor } from '../exportSpec';

@@ -7,7 +7,7 @@ import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
 import { readNumberText } from '../../shell/numberText';
 import type { FinanceCategory, Rubrique } from '../../shell/records';
-import { buildTemplateLater, optionalText } from './definitionParts';
+import { templateBuilder, optionalText } from './definitionParts';
 import { isFutureDate, parseImportDate } from './importDates';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
@@ -220,6 +220,6 @@ export function operationsImport(schoolYear: string, context: OperationsContext)
         row.quantity, row.unit_price, row.account, row.kind === 'depense' ? row.funded_by_category : null,
       );
     },
-    buildTemplate: buildTemplateLater('Opérations', accent, operationColumns),
+    buildTemplate: templateBuilder('Opérations', accent, operationColumns),
   };
 }

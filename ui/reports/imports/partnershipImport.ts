@@ -3,7 +3,7 @@
 import { partnerTypes } from '../../finance/partnerTypes';
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
-import { buildTemplateLater, optionalText } from './definitionParts';
+import { templateBuilder, optionalText } from './definitionParts';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
 } from './importTypes';
@@ -76,6 +76,6 @@ export function partnershipImport(schoolYear: string): ImportDefinition<Partners
     importOne: async (record) => {
       await api.addPartnership(schoolYear, record);
     },
-    buildTemplate: buildTemplateLater('Partenariats', accent, partnershipColumns),
+    buildTemplate: templateBuilder('Partenariats', accent, partnershipColumns),
   };
 }

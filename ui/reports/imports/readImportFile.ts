@@ -3,6 +3,7 @@
 import { base64ToBytes } from '../../shell/base64';
 import { parseDelimitedText, splitDelimitedLine } from './delimitedText';
 import type { HeaderHint, ImportTable } from './importTypes';
+import { readWorkbookTable } from './workbookRows';
 
 export async function readImportFile(
   path: string,
@@ -19,7 +20,5 @@ export async function readImportFile(
     }));
     return { headerCols, rows };
   }
-  const content = await readBinary(path);
-  const { readWorkbookTable } = await import('./workbookRows');
-  return readWorkbookTable(base64ToBytes(content), headerHint);
+  return readWorkbookTable(base64ToBytes(await readBinary(path)), headerHint);
 }

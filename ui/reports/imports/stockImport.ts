@@ -2,7 +2,7 @@
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
 import { readNumberText } from '../../shell/numberText';
-import { buildTemplateLater, optionalText } from './definitionParts';
+import { templateBuilder, optionalText } from './definitionParts';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
 } from './importTypes';
@@ -79,6 +79,6 @@ export function stockImport(schoolYear: string): ImportDefinition<StockImportRec
     importOne: async (record) => {
       await api.addStockItem(schoolYear, record);
     },
-    buildTemplate: buildTemplateLater('Stocks', accent, stockColumns),
+    buildTemplate: templateBuilder('Stocks', accent, stockColumns),
   };
 }

@@ -1,5 +1,4 @@
 // Workbooks (".xlsx") read with ExcelJS: the first sheet's rows as cell texts, and its header.
-// A chunk of its own, loaded when a workbook is chosen.
 import ExcelJS from 'exceljs';
 import { headerCells } from './headerRow';
 import type { HeaderHint, ImportRow, ImportTable } from './importTypes';
