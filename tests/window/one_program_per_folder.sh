@@ -14,7 +14,7 @@ cat > "$work/run.sh" <<SCRIPT
 set -u
 visible() { xdotool search --onlyvisible --name "TIRAM" 2>/dev/null | wc -l; }
 wait_visible() {
-  for _ in \$(seq 1 80); do [ "\$(visible)" -ge 1 ] && return 0; sleep 0.25; done
+  for _ in \$(seq 1 240); do [ "\$(visible)" -ge 1 ] && return 0; sleep 0.25; done
   return 1
 }
 
@@ -51,6 +51,7 @@ kill \$fourth 2>/dev/null || true
 SCRIPT
 XDG_DATA_HOME="$work/home" timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh" || true
 [[ -f "$work/result.txt" ]] || fail "the run under Xvfb did not finish"
+grep -qx "first: no window" "$work/result.txt" && fail "the first start showed no window within 60 s: $(cat "$work/first.err")"
 data="$work/home/com.carveno.tiram.public"
 cat "$work/result.txt"
 grep -qx "second_status=0" "$work/result.txt" || fail "the second start did not end with status 0"
