@@ -2,15 +2,7 @@
 # The real application under Xvfb on the demonstration school: each of the seven pages and the
 # dashboard shown in turn, in the light theme then the dark one, with the window still up after
 # every page (the pages' answers are large here), and a screenshot of each page.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-driver="$PWD/tests/window/page_driver.py"
-shots="$PWD/build/screenshots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prelude.bash"
 
 # The demonstration data of the year the page makes current, written by the real core first.
 export XDG_DATA_HOME="$work/home"

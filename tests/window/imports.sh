@@ -5,15 +5,7 @@
 # calls, several through dialogs, once ended the window during a reply. Screenshots of every
 # review, light and dark. The page is driven through the accessibility tree
 # (tests/window/page_driver.py), the dialog with xdotool.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-driver="$PWD/tests/window/page_driver.py"
-shots="$PWD/build/screenshots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prelude.bash"
 
 export XDG_DATA_HOME="$work/home"
 build/tiram-cmd >"$work/seed.txt" <<'JSON'

@@ -6,15 +6,7 @@
 # What the window drew is read as its text: select all and copy, then the X clipboard.
 #   tests/window/large_school.sh [DATABASE]   a copy of DATABASE (such as the benchmark's
 #                                            ten years) instead of the three years filled here
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-shots="$PWD/build/screenshots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prelude.bash"
 
 export XDG_DATA_HOME="$work/school"
 data="$XDG_DATA_HOME/com.carveno.tiram.public"

@@ -2,13 +2,7 @@
 # One program per data folder, with the real application under Xvfb: a second start says so
 # in one line and ends without a window; a killed program leaves no guard behind; a start
 # while the running program ends (as in its own restart) waits for it and opens.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prelude.bash"
 
 cat > "$work/run.sh" <<SCRIPT
 set -u

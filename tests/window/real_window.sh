@@ -1,16 +1,8 @@
 #!/usr/bin/env bash
 # The real application under Xvfb: first start on an empty data folder, and a data folder
 # that cannot be made.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-shots="$PWD/build/screenshots"
-mkdir -p "$shots"
+source "$(dirname "$0")/prelude.bash"
 title='TIRAM — CARVENO (Établissements publics)'
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # 1. First start: the data folder and the database are made, the window becomes visible,
 #    and the page's first command reaches the core.

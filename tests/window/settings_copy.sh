@@ -3,15 +3,7 @@
 # page through GTK's own save dialog (the path typed into it, then Enter), read back with the
 # sqlite3 tool; and the page shown in the real window, light and dark. The page is driven
 # through the accessibility tree (tests/window/page_driver.py), the dialog with xdotool.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-app="$PWD/build/tiram"
-driver="$PWD/tests/window/page_driver.py"
-shots="$PWD/build/screenshots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/prelude.bash"
 
 # The school's records, written by the real core before the window starts.
 export XDG_DATA_HOME="$work/home"

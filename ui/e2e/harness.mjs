@@ -207,13 +207,6 @@ export async function toastMessages(page) {
   );
 }
 
-// Closes every notification shown.
-export async function closeToasts(page) {
-  while ((await page.locator('[data-variant]').count()) > 0) {
-    await page.locator('[data-variant]').first().getByRole('button', { name: 'Fermer' }).click();
-  }
-}
-
 export { assert };
 
 // Closes every notification shown, so that the next one awaited is a new one.

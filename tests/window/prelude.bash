@@ -1,0 +1,11 @@
+# Sourced by every window test: run from the repository, with the application, the page driver,
+# the screenshots folder, a scratch folder removed at the end, and one way to fail.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+app="$PWD/build/tiram"
+driver="$PWD/tests/window/page_driver.py"
+shots="$PWD/build/screenshots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
