@@ -10,13 +10,22 @@ export interface PageData<T> {
   reload: () => void; // read again; the data shown stay until the answer comes
 }
 
-export function usePageData<T>(read: () => Promise<T>, key: string): PageData<T> {
+export interface PageDataOptions {
+  // Keep the answer for the former key on screen until the new one comes (the dashboard's
+  // figures stay while another year is read); otherwise a new key shows nothing until read.
+  keepAcrossKeys?: boolean;
+  onFailure?: (text: string) => void; // told of each failed read that is not dropped
+}
+
+export function usePageData<T>(read: () => Promise<T>, key: string, options: PageDataOptions = {}): PageData<T> {
   const [state, setState] = useState<{ data: T | null; error: string | null; key: string }>({
     data: null, error: null, key,
   });
   const [attempt, setAttempt] = useState(0);
   const readRef = useRef(read);
   readRef.current = read;
+  const onFailureRef = useRef(options.onFailure);
+  onFailureRef.current = options.onFailure;
 
   useEffect(() => {
     // An answer for another key (a year no longer current), a later attempt, or a page
@@ -27,7 +36,10 @@ export function usePageData<T>(read: () => Promise<T>, key: string): PageData<T>
         if (current) setState({ data, error: null, key });
       },
       (error: unknown) => {
-        if (current) setState({ data: null, error: errorText(error), key });
+        if (!current) return;
+        const text = errorText(error);
+        onFailureRef.current?.(text);
+        setState({ data: null, error: text, key });
       },
     );
     return () => {
@@ -39,8 +51,7 @@ export function usePageData<T>(read: () => Promise<T>, key: string): PageData<T>
     setState((was) => ({ ...was, error: null }));
     setAttempt((n) => n + 1);
   }, []);
+  if (options.keepAcrossKeys || state.key === key) return { data: state.data, error: state.error, reload };
   // Data read for another key never stand for this one.
-  const data = state.key === key ? state.data : null;
-  const error = state.key === key ? state.error : null;
-  return { data, error, reload };
+  return { data: null, error: null, reload };
 }

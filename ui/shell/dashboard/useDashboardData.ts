@@ -1,12 +1,11 @@
 // The dashboard's seven lists for one school year, read together and kept together.
-import { useEffect, useState } from 'react';
 import { api } from '../commands';
-import { errorText } from '../errorText';
 import { sharedReads } from '../sharedReads';
 import type {
   BudgetLine, Equipment, FinanceCategory, FinanceSummary, Partnership, StockItem, Transaction,
 } from '../records';
 import { toastStore } from '../toastStore';
+import { usePageData } from '../usePageData';
 
 export interface DashboardData {
   schoolYear: string;
@@ -41,32 +40,10 @@ async function loadDashboard(schoolYear: string): Promise<DashboardData> {
 }
 
 export function useDashboardData(schoolYear: string): DashboardLoad {
-  const [state, setState] = useState<{ data: DashboardData | null; error: string | null }>({ data: null, error: null });
-  const [attempt, setAttempt] = useState(0);
-
-  useEffect(() => {
-    // Until the answers arrive the figures shown before stay. Answers for a year that is no
-    // longer current, or for a page already left, are dropped, failures included.
-    let current = true;
-    loadDashboard(schoolYear).then(
-      (data) => {
-        if (current) setState({ data, error: null });
-      },
-      (error: unknown) => {
-        if (!current) return;
-        const text = errorText(error);
-        toastStore.getState().push(`Échec du chargement du tableau de bord : ${text}`, 'error');
-        setState({ data: null, error: text });
-      },
-    );
-    return () => {
-      current = false;
-    };
-  }, [schoolYear, attempt]);
-
-  const retry = () => {
-    setState((was) => ({ ...was, error: null }));
-    setAttempt((n) => n + 1);
-  };
-  return { ...state, retry };
+  // Until the answers arrive the figures shown before stay, even another year's.
+  const { data, error, reload } = usePageData(() => loadDashboard(schoolYear), schoolYear, {
+    keepAcrossKeys: true,
+    onFailure: (text) => toastStore.getState().push(`Échec du chargement du tableau de bord : ${text}`, 'error'),
+  });
+  return { data, error, retry: reload };
 }
