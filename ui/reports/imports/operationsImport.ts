@@ -6,7 +6,7 @@ import { formatAmount } from '../../shell/amounts';
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
 import { readNumberText } from '../../shell/numberText';
-import type { FinanceCategory, Rubrique } from '../../shell/records';
+import type { FinanceCategory, Rubrique, Transaction } from '../../shell/records';
 import { templateBuilder, optionalText } from './definitionParts';
 import { isFutureDate, parseImportDate } from './importDates';
 import type {
@@ -14,20 +14,12 @@ import type {
 } from './importTypes';
 import { fieldReader, matchOption, normalizeHeader } from './matching';
 
-export interface OperationImportValue {
+// A row ready to record: the operation's own fields, and the rubrique of an expense post to
+// create first.
+export type OperationImportValue = Omit<Transaction, 'id' | 'school_year' | 'kind'> & {
   kind: 'recette' | 'depense';
-  category: string;
-  amount: number;
-  transaction_date: string;
-  method: string;
-  note: string | null;
-  receipt_number: string | null;
-  quantity: number | null;
-  unit_price: number | null;
-  account: string;
-  funded_by_category: string | null;
-  newCategoryRubrique: string | null; // the rubrique of an expense post to create first
-}
+  newCategoryRubrique: string | null;
+};
 
 const accent = navItemFor('finances').color;
 
