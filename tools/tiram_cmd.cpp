@@ -106,23 +106,9 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     Answer answer;
-    if (auto refused = refuse_deep_nesting(line)) {
-      answer = error_answer(*refused);
-    } else {
-      try {
-        json call = json::parse(line);
-        if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
-          answer = error_answer("ligne invalide : un objet {\"cmd\": ..., \"args\": ...} est attendu");
-        } else {
-          json args = call.contains("args") ? call["args"] : json::object();
-          const Payload payload{&args, false};
-          route_call(context, host, kMainWindowLabel, call["cmd"].get_ref<const std::string&>(), payload,
-                     [&](Answer a) { answer = std::move(a); });
-        }
-      } catch (const std::exception& e) {
-        answer = error_answer(std::string("ligne invalide : ") + e.what());
-      }
-    }
+    route_call_text(context, host, kMainWindowLabel, line, "ligne invalide",
+                    "ligne invalide : un objet {\"cmd\": ..., \"args\": ...} est attendu",
+                    [&](Answer a) { answer = std::move(a); });
     // The envelope is written around the answer, which can be megabytes long, not copied with it.
     std::cout << (answer.ok ? "{\"ok\":" : "{\"err\":") << answer.json << "}\n" << std::flush;
   }

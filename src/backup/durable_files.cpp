@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+
+#include "commands/file_io.hpp"
 
 namespace tiram::backup {
 namespace {
-
-std::string errno_text() { return std::system_category().message(errno); }
 
 Result<Null> copy_bytes(int from, int to) {
   char buffer[1 << 16];

@@ -2,7 +2,7 @@
 // File steps that survive a crash: data synced before a rename, the folder synced after it.
 #include <filesystem>
 
-#include "commands/file_io.hpp"
+#include "lib/file_descriptor.hpp"
 #include "lib/result.hpp"
 
 namespace tiram::backup {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <system_error>
+#include <utility>
 
 namespace tiram {
 namespace {
@@ -31,7 +31,14 @@ Result<Null> write_all(int fd, std::string_view bytes) {
   return Null{};
 }
 
-std::string kind_refusal(mode_t mode) { return S_ISDIR(mode) ? os_error_text(EISDIR) : std::string(kNotRegularFile); }
+// The size of an open regular file; a folder, a pipe, a device or a socket is refused.
+Result<std::uintmax_t> regular_file_size(const FileDescriptor& file) {
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return fail(os_error_text(errno));
+  if (S_ISDIR(info.st_mode)) return fail(os_error_text(EISDIR));
+  if (!S_ISREG(info.st_mode)) return fail(std::string(kNotRegularFile));
+  return static_cast<std::uintmax_t>(info.st_size);
+}
 
 // Opened without waiting (a pipe with no reader fails at once) and emptied only once the
 // descriptor is known to be a regular file.
@@ -41,9 +48,7 @@ Result<Null> write_in_place(const std::string& path, std::string_view bytes) {
     if (errno == ENXIO) return fail(std::string(kNotRegularFile));  // a pipe with no reader
     return fail(os_error_text(errno));
   }
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return fail(os_error_text(errno));
-  if (!S_ISREG(info.st_mode)) return fail(kind_refusal(info.st_mode));
+  if (auto size = regular_file_size(file); !size) return fail(size.error());
   if (::ftruncate(file.get(), 0) != 0) return fail(os_error_text(errno));
   if (auto written = write_all(file.get(), bytes); !written) return written;
   return file.close();
@@ -81,43 +86,39 @@ Result<Null> fill_and_rename(TempFile& temp, const std::string& path, std::strin
   return Null{};
 }
 
-}  // namespace
+struct OpenedFile {
+  FileDescriptor file;
+  std::uintmax_t size;
+};
 
-std::string os_error_text(int code) {
-  return std::system_category().message(code) + " (os error " + std::to_string(code) + ")";
-}
-
-FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-Result<Null> FileDescriptor::close() {
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && errno != EINTR) return fail(os_error_text(errno));
-  return Null{};
-}
-
-Result<FileDescriptor> open_regular_file(const std::string& path) {
+// The one open behind open_regular_file and read_whole_file, answering the size it checked.
+Result<OpenedFile> open_for_reading(const std::string& path) {
   if (auto refused = unusable_path(path)) return fail(*refused);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) return fail(os_error_text(errno));
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return fail(os_error_text(errno));
-  if (!S_ISREG(info.st_mode)) return fail(kind_refusal(info.st_mode));
-  return file;
+  auto size = regular_file_size(file);
+  if (!size) return fail(size.error());
+  return OpenedFile{std::move(file), *size};
+}
+
+}  // namespace
+
+Result<FileDescriptor> open_regular_file(const std::string& path) {
+  auto opened = open_for_reading(path);
+  if (!opened) return fail(opened.error());
+  return std::move(opened->file);
 }
 
 Result<std::string> read_whole_file(const std::string& path) {
-  auto file = open_regular_file(path);
-  if (!file) return fail(file.error());
-  struct stat info {};
-  if (::fstat(file->get(), &info) != 0) return fail(os_error_text(errno));
-  if (static_cast<std::uint64_t>(info.st_size) > kLargestReadFile) return fail(std::string(kFileTooLarge));
+  auto opened = open_for_reading(path);
+  if (!opened) return fail(opened.error());
+  if (opened->size > kLargestReadFile) return fail(std::string(kFileTooLarge));
+  FileDescriptor& file = opened->file;
   std::string content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
+  content.reserve(static_cast<std::size_t>(opened->size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(file->get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail(os_error_text(errno));

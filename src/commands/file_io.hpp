@@ -4,30 +4,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "lib/file_descriptor.hpp"
 #include "lib/result.hpp"
 
 namespace tiram {
-
-std::string os_error_text(int code);
-
-// An open file, closed when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor();
-  int get() const { return fd_; }
-  // Closes now, for the error that a write reports only at close.
-  Result<Null> close();
-
- private:
-  int fd_;
-};
 
 // Opens an existing file for reading. Only a regular file, or a link to one, is accepted;
 // the kind is read from the opened descriptor itself, and the open never waits on a named

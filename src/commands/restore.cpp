@@ -25,12 +25,6 @@ void install(DbState& state, db::Connection connection) {
   *db = std::move(connection);  // closes what stood there
 }
 
-fs::path staging_path(const fs::path& database) {
-  auto staged = database;
-  staged += ".restore.tmp";
-  return staged;
-}
-
 // Puts the data of before the restore back in place (from the safety copy when the live
 // file was already replaced) and reopens them. The answer is always a failure: `cause`
 // followed by what became of the original data, never a put-back that did not happen.
@@ -46,8 +40,7 @@ Result<Null> roll_back(DbState& state, const fs::path& database, bool file_repla
     const auto staged = staging_path(database);
     if (auto done = backup::copy_file_synced(*safety, staged); !done) return failed(done.error());
     if (auto done = backup::rename_over(staged, database); !done) {
-      std::error_code ignored;
-      fs::remove(staged, ignored);
+      remove_staged(staged);
       return failed(done.error());
     }
   }

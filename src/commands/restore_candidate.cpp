@@ -85,6 +85,8 @@ Result<Null> check_staged(const fs::path& staged) {
 
 }  // namespace
 
+fs::path staging_path(const fs::path& database) { return beside(database, ".restore.tmp"); }
+
 void remove_staged(const fs::path& staged) {
   std::error_code ignored;
   fs::remove(staged, ignored);

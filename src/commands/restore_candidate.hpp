@@ -11,6 +11,9 @@ namespace tiram {
 
 inline constexpr std::string_view kNotABackup = "Ce fichier ne ressemble pas à une sauvegarde TIRAM valide.";
 
+// Where a restore takes the chosen file, beside the live `database` ("<name>.restore.tmp").
+std::filesystem::path staging_path(const std::filesystem::path& database);
+
 // Copies `source` to `staged` with the rollback journal ("-journal") or write-ahead log
 // ("-wal") that may stand beside it, so that the copy holds what the engine would read from
 // the file in place, never a part of it. The engine then opens the copy, resolves its

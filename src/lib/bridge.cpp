@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "lib/grants.hpp"
 #include "lib/json_writer.hpp"
 
@@ -25,6 +27,28 @@ void route_call(CommandContext& context, HostOperations& host, std::string_view 
   }
   if (auto answer = dispatch_command(context, name, payload)) reply(std::move(*answer));
   else reply(error_answer(not_found_text(name)));
+}
+
+void route_call_text(CommandContext& context, HostOperations& host, std::string_view window_label,
+                     std::string_view text, std::string_view invalid_prefix, std::string_view shape_text,
+                     const Reply& reply) {
+  if (auto refused = refuse_deep_nesting(text)) {
+    reply(error_answer(*refused));
+    return;
+  }
+  try {
+    const nlohmann::json call = nlohmann::json::parse(text);
+    if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
+      reply(error_answer(shape_text));
+      return;
+    }
+    // Referred to, not copied: a call's args can be megabytes (a file's bytes, an import).
+    static const nlohmann::json kNoArgs = nlohmann::json::object();
+    const nlohmann::json& args = call.contains("args") ? call["args"] : kNoArgs;
+    route_call(context, host, window_label, call["cmd"].get_ref<const std::string&>(), Payload{&args, false}, reply);
+  } catch (const std::exception& e) {
+    reply(error_answer(std::string(invalid_prefix) + " : " + e.what()));
+  }
 }
 
 }  // namespace tiram

@@ -22,6 +22,14 @@ class HostOperations {
 void route_call(CommandContext& context, HostOperations& host, std::string_view window_label, std::string_view name,
                 const Payload& payload, const Reply& reply);
 
+// Answers exactly once a call given as its JSON text {"cmd": name, "args": value}, the way
+// both entry points (the window and the headless driver) take it: too deep a text, text that
+// is not JSON or not of that shape is refused with `invalid_prefix` ("<prefix> : <detail>")
+// or `shape_text`; missing args are an empty object.
+void route_call_text(CommandContext& context, HostOperations& host, std::string_view window_label,
+                     std::string_view text, std::string_view invalid_prefix, std::string_view shape_text,
+                     const Reply& reply);
+
 Answer error_answer(std::string_view text);
 
 }  // namespace tiram

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -14,13 +13,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery{50};
 
-std::string errno_text() { return std::system_category().message(errno); }
-
 }  // namespace
-
-DataFolderLock::~DataFolderLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 Result<std::optional<DataFolderLock>> lock_data_folder(const std::filesystem::path& data_dir,
                                                        std::chrono::milliseconds patience) {
@@ -31,7 +24,7 @@ Result<std::optional<DataFolderLock>> lock_data_folder(const std::filesystem::pa
   // Not inherited: a program started from this one (the restart) takes its own.
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
   if (fd < 0) return fail(errno_text());
-  DataFolderLock held(fd);
+  DataFolderLock held{FileDescriptor(fd)};
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::optional<DataFolderLock>(std::move(held));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lib/file_descriptor.hpp"
 #include "lib/result.hpp"
 
 namespace tiram {
@@ -17,17 +18,13 @@ inline constexpr std::string_view kLockFileName = "tiram.lock";
 // What a start that finds another program on its data folder says, before the folder.
 inline constexpr std::string_view kAlreadyOpen = "le programme est déjà ouvert sur ce dossier de données";
 
+// Holds the lock: closing the descriptor releases it.
 class DataFolderLock {
  public:
-  explicit DataFolderLock(int fd) : fd_(fd) {}
-  DataFolderLock(DataFolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  DataFolderLock& operator=(DataFolderLock&&) = delete;
-  DataFolderLock(const DataFolderLock&) = delete;
-  DataFolderLock& operator=(const DataFolderLock&) = delete;
-  ~DataFolderLock();  // releases the lock
+  explicit DataFolderLock(FileDescriptor fd) : fd_(std::move(fd)) {}
 
  private:
-  int fd_;
+  FileDescriptor fd_;
 };
 
 // Takes the lock of the data folder, creating the folder when absent. While another process

@@ -42,8 +42,13 @@ std::size_t plain_run_end(std::string_view text, std::size_t i) {
   return i;
 }
 
-void append_quoted(std::string& out, std::string_view text) {
+void append_escape(std::string& out, std::uint32_t unit) {
   static constexpr char hex[] = "0123456789abcdef";
+  const char escape[] = {'\\', 'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15], hex[unit & 15]};
+  out.append(escape, sizeof escape);
+}
+
+void append_quoted(std::string& out, std::string_view text) {
   out.push_back('"');
   std::size_t i = 0;
   while (i < text.size()) {
@@ -63,22 +68,11 @@ void append_quoted(std::string& out, std::string_view text) {
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       default:
-        if (c >= 0x80) {
-          out += "\xEF\xBF\xBD";  // not valid UTF-8
-        } else {
-          out += "\\u00";
-          out.push_back(hex[c >> 4]);
-          out.push_back(hex[c & 15]);
-        }
+        if (c >= 0x80) out += "\xEF\xBF\xBD";  // not valid UTF-8
+        else append_escape(out, c);
     }
   }
   out.push_back('"');
-}
-
-void append_escape(std::string& out, std::uint32_t unit) {
-  static constexpr char hex[] = "0123456789abcdef";
-  const char escape[] = {'\\', 'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15], hex[unit & 15]};
-  out.append(escape, sizeof escape);
 }
 
 // The code point of the valid UTF-8 sequence of `len` bytes at s[i].

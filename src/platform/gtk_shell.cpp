@@ -32,12 +32,17 @@ std::string envelope(const Answer& answer) {
   return text;
 }
 
+// The text's bytes without a copy, freed with the last reference.
+GBytes* owned_bytes(std::string text) {
+  auto* owned = new std::string(std::move(text));
+  return g_bytes_new_with_free_func(owned->data(), owned->size(),
+                                    [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+}
+
 // The text as a script string of the context `js`; the bytes are the value's own until it
 // has read them.
 JSCValue* script_string(JSCContext* js, std::string text) {
-  auto* owned = new std::string(std::move(text));
-  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                             [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+  GBytes* bytes = owned_bytes(std::move(text));
   JSCValue* value = jsc_value_new_string_from_bytes(js, bytes);
   g_bytes_unref(bytes);
   return value;
@@ -209,22 +214,8 @@ gboolean GtkShell::on_script_message(WebKitUserContentManager*, JSCValue* value,
   gchar* raw = jsc_value_to_string(value);
   const std::string text(raw);
   g_free(raw);
-  if (auto refused = refuse_deep_nesting(text)) {
-    answer(error_answer(*refused));
-    return TRUE;
-  }
-  try {
-    const json call = json::parse(text);
-    if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
-      answer(error_answer("message invalide : un objet {cmd, args} est attendu"));
-      return TRUE;
-    }
-    const json args = call.contains("args") ? call["args"] : json::object();
-    route_call(shell->context_, *shell, kMainWindowLabel, call["cmd"].get_ref<const std::string&>(),
-               Payload{&args, false}, answer);
-  } catch (const std::exception& e) {
-    answer(error_answer(std::string("message invalide : ") + e.what()));
-  }
+  route_call_text(shell->context_, *shell, kMainWindowLabel, text, "message invalide",
+                  "message invalide : un objet {cmd, args} est attendu", answer);
   return TRUE;
 }
 
@@ -236,9 +227,7 @@ void GtkShell::on_page_request(WebKitURISchemeRequest* request, gpointer) {
     g_error_free(error);
     return;
   }
-  auto* body = new std::string(std::move(page->body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer data) { delete static_cast<std::string*>(data); }, body);
+  GBytes* bytes = owned_bytes(std::move(page->body));
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
   webkit_uri_scheme_response_set_content_type(response, page->mime_type.c_str());
