@@ -1,9 +1,9 @@
-// The stock history drawer's pure work: the movement types, the list's filters and row texts,
-// and the reading of the movement form before anything is sent.
+// The stock history drawer's pure work: the movement types, the list's row texts, and the
+// reading of the movement form before anything is sent.
 import { formatAmount } from '../shell/amounts';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { StockMovement } from '../shell/records';
-import { shortTypeLabel, withinRange, type DateRange } from './historyRows';
+import { shortTypeLabel } from './historyRows';
 import { quantityWithUnit } from './stockQuantities';
 
 export const stockMovementTypes = [
@@ -13,18 +13,6 @@ export const stockMovementTypes = [
 ] as const;
 
 export const movementShortLabel = (type: string) => shortTypeLabel(stockMovementTypes, type);
-
-export interface MovementFilters extends DateRange {
-  type: string; // "all" or a type value
-}
-
-export const noMovementFilters: MovementFilters = { type: 'all', from: '', to: '' };
-
-export function filterMovements(movements: readonly StockMovement[], filters: MovementFilters): StockMovement[] {
-  return movements.filter(
-    (m) => (filters.type === 'all' || m.movement_type === filters.type) && withinRange(m.movement_date, filters),
-  );
-}
 
 // "+2 litre" for an adjustment up, "-3 litre" down, "5 litre" for the other types; then the
 // price per unit when the movement has one.
