@@ -66,11 +66,11 @@ export function readMovementQuantity(text: string): Reading<number> {
   return { kind: 'ok', value: reading.value };
 }
 
-// The unit price of an entry: none when empty, never negative.
-export function readUnitPrice(text: string): Reading<number | null> {
+// The unit price of an entry or a purchase: none when empty, never negative.
+export function readUnitPrice(text: string, label = 'Prix unitaire'): Reading<number | null> {
   const reading = readNumberText(text);
   if (reading.kind === 'blank') return { kind: 'ok', value: null };
-  if (reading.kind === 'invalid') return refused(notANumberMessage('Prix unitaire'));
+  if (reading.kind === 'invalid') return refused(notANumberMessage(label));
   if (reading.value < 0) return refused('Le prix unitaire ne peut pas être négatif.');
   return { kind: 'ok', value: reading.value };
 }
