@@ -216,16 +216,20 @@ export async function closeToasts(page) {
   }
 }
 
-// Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
-// (verrouillé)") with the save dialog answering `file`, and waits for the export's notification
-// (earlier ones are closed first); resolves with it, {variant, message}. Read the file back with
-// readBack.mjs.
-export async function exportThroughButton(app, buttonTitle, file) {
+// Clicks `button` (a locator) with the file dialog answering `file`, and waits for the
+// notification that follows (earlier ones are closed first); resolves with it, {variant, message}.
+export async function clickAnsweringDialog(app, button, file) {
   const { page } = app;
   await closeToasts(page);
   app.dialogAnswers.push(file);
-  await page.getByRole('button', { name: buttonTitle, exact: true }).first().click();
+  await button.click();
   await page.locator('[data-variant]').first().waitFor({ timeout: 30_000 });
   const [outcome] = await toastMessages(page);
   return outcome;
+}
+
+// Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
+// (verrouillé)") through clickAnsweringDialog. Read the file back with readBack.mjs.
+export function exportThroughButton(app, buttonTitle, file) {
+  return clickAnsweringDialog(app, app.page.getByRole('button', { name: buttonTitle, exact: true }).first(), file);
 }

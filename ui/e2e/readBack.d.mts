@@ -10,7 +10,6 @@ export interface PdfWord {
 export function pdfWords(file: string): PdfWord[];
 export function pdfPixels(file: string, page: number, points: [number, number][]): [number, number, number][];
 export function pdfQrTexts(file: string): (string | null)[];
-export function pngQrText(file: string): string | null;
 
 export interface WorkbookCell {
   ref: string;

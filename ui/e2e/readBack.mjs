@@ -60,7 +60,7 @@ export function pdfQrTexts(file) {
   }
 }
 
-export function pngQrText(file) {
+function pngQrText(file) {
   let bytes;
   try {
     bytes = execFileSync('zbarimg', ['--nodbus', '-q', '--raw', '-Sbinary', '--oneshot', file], { stdio: ['ignore', 'pipe', 'ignore'] });

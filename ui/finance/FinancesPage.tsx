@@ -184,7 +184,6 @@ export function FinancesPage() {
         <ImportWizard
           open
           onClose={() => setOperationsImporter(null)}
-          icon={<Upload size={16} />}
           {...operationsImporter}
           onImported={reload}
         />

@@ -148,7 +148,6 @@ export function PartnershipsPage() {
       <ImportWizard
         open={importing}
         onClose={() => setImporting(false)}
-        icon={<Upload size={16} />}
         {...partnershipImport(schoolYear)}
         onImported={reload}
       />

@@ -48,6 +48,6 @@ export function budgetExportSpec(input: BudgetExportInput): ExportSpec {
       { label: "Taux d'exécution recettes", value: percentText(executionRate(totals.actualRecettes, totals.plannedRecettes)) },
       { label: "Taux d'exécution dépenses", value: percentText(executionRate(totals.actualDepenses, totals.plannedDepenses)) },
     ],
-    signatures: [...signatureTitles],
+    signatures: signatureTitles,
   };
 }

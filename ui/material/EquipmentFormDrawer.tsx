@@ -129,7 +129,7 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
             label="État"
             value={form.condition}
             onChange={set('condition')}
-            options={equipmentStates.map((s) => ({ value: s.value, label: s.label }))}
+            options={equipmentStates}
           />
         </>
       ) : (
@@ -156,7 +156,7 @@ export function EquipmentFormDrawer({ editing, onClose, onChanged }: EquipmentFo
         label="Mode d'acquisition"
         value={form.acquisition_mode}
         onChange={set('acquisition_mode')}
-        options={acquisitionModes.map((m) => ({ value: m.value, label: m.label }))}
+        options={acquisitionModes}
       />
       <TextField label={mode.sourceLabel} value={form.source} onChange={set('source')} placeholder={mode.sourcePlaceholder} />
       <TextField

@@ -127,7 +127,6 @@ export function EquipmentPage() {
       <ImportWizard
         open={importing}
         onClose={() => setImporting(false)}
-        icon={<Upload size={16} />}
         {...equipmentImport()}
         onImported={reload}
       />

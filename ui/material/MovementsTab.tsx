@@ -16,7 +16,7 @@ import { HistoryFilters } from './HistoryFilters';
 import { HistoryList, HistoryRowHead } from './HistoryList';
 import {
   entryExpense, equipmentMovementTypes, filterMovements, historyPageSize, movementShortLabel, noMovementFilters,
-  readMovementQuantity, readUnitPrice,
+  readMovementQuantity, readUnitPrice, typeFilterChips,
 } from './historyRows';
 
 export interface MovementsTabProps {
@@ -26,11 +26,7 @@ export interface MovementsTabProps {
   onChanged: () => void;
 }
 
-const typeOptions = equipmentMovementTypes.map((t) => ({ value: t.value, label: t.label }));
-const typeChips = [
-  { value: '', label: 'Tous' },
-  ...equipmentMovementTypes.map((t) => ({ value: t.value, label: movementShortLabel(t.value) })),
-];
+const typeChips = typeFilterChips(equipmentMovementTypes);
 
 export function MovementsTab({ item, movements, loading, onChanged }: MovementsTabProps) {
   const [type, setType] = useState('affectation');
@@ -86,7 +82,7 @@ export function MovementsTab({ item, movements, loading, onChanged }: MovementsT
         Quantité actuelle : <strong className="text-[var(--text-primary)]">{item.quantity}</strong>
       </p>
       <div className="grid grid-cols-2 items-end gap-3">
-        <SelectField label="Type" value={type} onChange={setType} options={typeOptions} />
+        <SelectField label="Type" value={type} onChange={setType} options={equipmentMovementTypes} />
         <TextField label="Date" type="date" value={date} max={localDateText()} onChange={setDate} />
         {counted && <TextField label="Quantité" value={quantity} inputMode="numeric" onChange={setQuantity} />}
         {entry && (

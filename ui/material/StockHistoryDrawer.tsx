@@ -16,10 +16,9 @@ import { ExpensePreview } from './ExpensePreview';
 import { HistoryFilters } from './HistoryFilters';
 import { HistoryDrawer } from './HistoryDrawer';
 import { HistoryList, HistoryRowHead } from './HistoryList';
-import { historyPageSize } from './historyRows';
+import { filterMovements, historyPageSize, noMovementFilters, typeFilterChips } from './historyRows';
 import {
-  filterMovements, movementQuantityText, movementShortLabel, noMovementFilters, purchaseExpense, readMovementForm,
-  stockMovementTypes, type MovementForm,
+  movementQuantityText, movementShortLabel, purchaseExpense, readMovementForm, stockMovementTypes, type MovementForm,
 } from './stockMovementRows';
 import { quantityWithUnit } from './stockQuantities';
 
@@ -30,11 +29,7 @@ export interface StockHistoryDrawerProps {
   onChanged: () => void; // after every recorded or cancelled movement
 }
 
-const typeOptions = stockMovementTypes.map(({ value, label }) => ({ value, label }));
-const filterChips = [
-  { value: 'all', label: 'Tous' },
-  ...stockMovementTypes.map(({ value }) => ({ value, label: movementShortLabel(value) })),
-];
+const filterChips = typeFilterChips(stockMovementTypes);
 
 export function StockHistoryDrawer({ item, accent, onClose, onChanged }: StockHistoryDrawerProps) {
   return (
@@ -95,7 +90,7 @@ function ItemHistory({ item, onChanged }: { item: StockItem; onChanged: () => vo
       </p>
 
       <div className="grid grid-cols-2 gap-4">
-        <SelectField label="Type de mouvement" value={form.type} onChange={(type) => edit({ type })} options={typeOptions} />
+        <SelectField label="Type de mouvement" value={form.type} onChange={(type) => edit({ type })} options={stockMovementTypes} />
         <TextField
           label={form.type === 'ajustement' ? 'Quantité (+ ou -)' : 'Quantité'}
           value={form.quantity}

@@ -130,7 +130,6 @@ export function StockPage() {
       <ImportWizard
         open={importing}
         onClose={() => setImporting(false)}
-        icon={<Upload size={16} />}
         {...stockImport(schoolYear)}
         onImported={reload}
       />

@@ -2,9 +2,11 @@
 // reading of the quantities per state of a new record.
 import type { ExportSpec } from '../reports/exportSpec';
 import { signatureTitles } from '../reports/exportSpec';
+import { navItemFor } from '../shell/navigation';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { Equipment } from '../shell/records';
 import { equipmentStates, modeLabel, stateLabel } from './equipmentCategories';
+import { withinRange } from './historyRows';
 
 export interface EquipmentFilters {
   category: string; // empty: every category
@@ -17,7 +19,7 @@ export const noEquipmentFilters: EquipmentFilters = { category: '', from: '', to
 
 export const equipmentPageSize = 10;
 
-export const equipmentColor = '#8b5cf6';
+export const equipmentColor = navItemFor('equipment').color;
 
 const present = (text: string | null) => text !== null && text !== '';
 
@@ -27,8 +29,7 @@ export function filterEquipment(records: readonly Equipment[], filters: Equipmen
     if (filters.category && r.category !== filters.category) return false;
     // A bound hides the records with no acquisition date.
     const date = r.acquisition_date;
-    if (filters.from && !(present(date) && date! >= filters.from)) return false;
-    if (filters.to && !(present(date) && date! <= filters.to)) return false;
+    if ((filters.from || filters.to) && !(present(date) && withinRange(date!, filters))) return false;
     if (!search) return true;
     return [r.name, r.category, r.location ?? '', r.source ?? ''].some((field) => field.toLowerCase().includes(search));
   });

@@ -1,9 +1,9 @@
 // The equipment history's pure work: movement types, the filters of both tabs, and the reading
 // of the forms' numbers, shared by the expense preview and the save so that what the preview
-// announces is what the save writes. The page size, the date range and the short labels serve
-// the stock history too.
+// announces is what the save writes. The page size, the date range, the short labels and the
+// movement filters serve the stock history too.
 import { notANumberMessage, readNumberText } from '../shell/numberText';
-import type { EquipmentMaintenance, EquipmentMovement } from '../shell/records';
+import type { EquipmentMaintenance } from '../shell/records';
 
 export const equipmentMovementTypes = [
   { value: 'entree', label: 'Entrée (augmente la quantité, crée la dépense)' },
@@ -22,6 +22,11 @@ export function shortTypeLabel(types: readonly { value: string; label: string }[
 
 export const movementShortLabel = (type: string) => shortTypeLabel(equipmentMovementTypes, type);
 
+// The type chips of a history: every type ("Tous", the empty value), then each by its short label.
+export function typeFilterChips(types: readonly { value: string; label: string }[]) {
+  return [{ value: '', label: 'Tous' }, ...types.map(({ value }) => ({ value, label: shortTypeLabel(types, value) }))];
+}
+
 export interface DateRange {
   from: string; // "%Y-%m-%d" or empty
   to: string;
@@ -38,7 +43,9 @@ export interface MovementFilters extends DateRange {
 
 export const noMovementFilters: MovementFilters = { type: '', ...noDateRange };
 
-export function filterMovements(movements: readonly EquipmentMovement[], filters: MovementFilters): EquipmentMovement[] {
+export function filterMovements<T extends { movement_type: string; movement_date: string }>(
+  movements: readonly T[], filters: MovementFilters,
+): T[] {
   return movements.filter((m) => (!filters.type || m.movement_type === filters.type) && withinRange(m.movement_date, filters));
 }
 
@@ -59,11 +66,11 @@ export function readMovementQuantity(text: string): Reading<number> {
   return { kind: 'ok', value: reading.value };
 }
 
-// The unit price of an entry: none when empty, never negative.
-export function readUnitPrice(text: string): Reading<number | null> {
+// The unit price of an entry or a purchase: none when empty, never negative.
+export function readUnitPrice(text: string, label = 'Prix unitaire'): Reading<number | null> {
   const reading = readNumberText(text);
   if (reading.kind === 'blank') return { kind: 'ok', value: null };
-  if (reading.kind === 'invalid') return refused(notANumberMessage('Prix unitaire'));
+  if (reading.kind === 'invalid') return refused(notANumberMessage(label));
   if (reading.value < 0) return refused('Le prix unitaire ne peut pas être négatif.');
   return { kind: 'ok', value: reading.value };
 }

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { StockMovement } from '../shell/records';
+import { filterMovements } from './historyRows';
 import {
-  filterMovements, movementQuantityText, movementShortLabel, purchaseExpense, readMovementForm, type MovementForm,
+  movementQuantityText, movementShortLabel, purchaseExpense, readMovementForm, type MovementForm,
 } from './stockMovementRows';
 
 const movement = (movement_type: string, quantity: number, movement_date = '2025-01-10', unit_price: number | null = null): StockMovement => ({
@@ -77,9 +78,9 @@ describe('movement list', () => {
       movement('achat', 1, '2025-03-01'), movement('consommation', 1, '2025-02-01'), movement('achat', 2, '2025-01-01'),
     ];
     const ids = (filters: Parameters<typeof filterMovements>[1]) => filterMovements(list, filters).map((m) => m.movement_date);
-    expect(ids({ type: 'all', from: '', to: '' })).toEqual(['2025-03-01', '2025-02-01', '2025-01-01']);
+    expect(ids({ type: '', from: '', to: '' })).toEqual(['2025-03-01', '2025-02-01', '2025-01-01']);
     expect(ids({ type: 'achat', from: '', to: '' })).toEqual(['2025-03-01', '2025-01-01']);
-    expect(ids({ type: 'all', from: '2025-02-01', to: '2025-03-01' })).toEqual(['2025-03-01', '2025-02-01']);
+    expect(ids({ type: '', from: '2025-02-01', to: '2025-03-01' })).toEqual(['2025-03-01', '2025-02-01']);
     expect(ids({ type: 'achat', from: '', to: '2025-02-28' })).toEqual(['2025-01-01']);
   });
 });

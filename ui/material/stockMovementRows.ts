@@ -1,9 +1,9 @@
-// The stock history drawer's pure work: the movement types, the list's filters and row texts,
-// and the reading of the movement form before anything is sent.
+// The stock history drawer's pure work: the movement types, the list's row texts, and the
+// reading of the movement form before anything is sent.
 import { formatAmount } from '../shell/amounts';
-import { notANumberMessage, readNumberText } from '../shell/numberText';
+import { readNumberText } from '../shell/numberText';
 import type { StockMovement } from '../shell/records';
-import { shortTypeLabel, withinRange, type DateRange } from './historyRows';
+import { readUnitPrice, shortTypeLabel } from './historyRows';
 import { quantityWithUnit } from './stockQuantities';
 
 export const stockMovementTypes = [
@@ -13,18 +13,6 @@ export const stockMovementTypes = [
 ] as const;
 
 export const movementShortLabel = (type: string) => shortTypeLabel(stockMovementTypes, type);
-
-export interface MovementFilters extends DateRange {
-  type: string; // "all" or a type value
-}
-
-export const noMovementFilters: MovementFilters = { type: 'all', from: '', to: '' };
-
-export function filterMovements(movements: readonly StockMovement[], filters: MovementFilters): StockMovement[] {
-  return movements.filter(
-    (m) => (filters.type === 'all' || m.movement_type === filters.type) && withinRange(m.movement_date, filters),
-  );
-}
 
 // "+2 litre" for an adjustment up, "-3 litre" down, "5 litre" for the other types; then the
 // price per unit when the movement has one.
@@ -65,11 +53,10 @@ export function readMovementForm(form: MovementForm): { ok: MovementToSend } | {
   }
   let unitPrice: number | null = null;
   if (form.type === 'achat') {
-    const price = readNumberText(form.unitPrice);
-    if (price.kind === 'invalid') return { refusal: notANumberMessage(unitPriceLabel) };
-    unitPrice = price.kind === 'number' ? price.value : 0;
-    // The core would record a negative price with no expense behind it.
-    if (unitPrice < 0) return { refusal: 'Le prix unitaire ne peut pas être négatif.' };
+    // Refused when negative: the core would record such a price with no expense behind it.
+    const price = readUnitPrice(form.unitPrice, unitPriceLabel);
+    if (price.kind === 'refused') return { refusal: price.message };
+    unitPrice = price.value ?? 0;
   }
   const note = form.note.trim();
   return {
@@ -85,13 +72,11 @@ export function readMovementForm(form: MovementForm): { ok: MovementToSend } | {
   };
 }
 
-// The expense a purchase will write, when it will write one: both fields read as numbers
-// above zero.
-export function purchaseExpense(form: Pick<MovementForm, 'type' | 'quantity' | 'unitPrice'>): number | null {
-  if (form.type !== 'achat') return null;
-  const quantity = readNumberText(form.quantity);
-  const price = readNumberText(form.unitPrice);
-  if (quantity.kind !== 'number' || price.kind !== 'number') return null;
-  if (quantity.value <= 0 || price.value <= 0) return null;
-  return quantity.value * price.value;
+// The expense a purchase will write, when it will write one: read as the save reads the form,
+// so the preview never announces what the save would refuse.
+export function purchaseExpense(form: MovementForm): number | null {
+  const reading = readMovementForm(form);
+  if (!('ok' in reading) || reading.ok.type !== 'achat') return null;
+  const amount = reading.ok.quantity * (reading.ok.unitPrice ?? 0);
+  return amount > 0 ? amount : null;
 }

@@ -17,6 +17,17 @@ export function isShortOfStock(item: StockItem): boolean {
   return stockShortage(item) > 0;
 }
 
+// What is missing, or 0 when the item is covered.
+export function missingQuantity(item: StockItem): number {
+  return Math.max(0, stockShortage(item));
+}
+
+// The items short of stock and the covered ones.
+export function stockCoverage(items: readonly StockItem[]) {
+  const manquant = items.filter(isShortOfStock).length;
+  return { couvert: items.length - manquant, manquant };
+}
+
 // The page's plain number text of a quantity (5, 2.5), without the noise.
 export function quantityText(quantity: number): string {
   return String(roundQuantity(quantity));

@@ -3,7 +3,7 @@
 import type { ExportSpec } from '../reports/exportSpec';
 import { navItemFor } from '../shell/navigation';
 import type { StockItem } from '../shell/records';
-import { isShortOfStock, roundQuantity, stockShortage } from './stockQuantities';
+import { isShortOfStock, missingQuantity, roundQuantity, stockCoverage } from './stockQuantities';
 
 export type StockStatus = 'all' | 'manquant' | 'couvert';
 
@@ -20,8 +20,7 @@ export interface StockCounts {
 
 // Counted on the whole year's list, whatever the filters.
 export function stockCounts(items: readonly StockItem[]): StockCounts {
-  const manquant = items.filter(isShortOfStock).length;
-  return { all: items.length, manquant, couvert: items.length - manquant };
+  return { all: items.length, ...stockCoverage(items) };
 }
 
 // The search looks in the name and the observations, without regard to case.
@@ -73,7 +72,7 @@ export function stockExportSpec({ items, filters, establishmentName, schoolYear 
           item.unit ?? '—',
           roundQuantity(item.planned_consumption),
           roundQuantity(item.available_quantity),
-          Math.max(0, stockShortage(item)),
+          missingQuantity(item),
           item.observations ?? '—',
         ]),
       },

@@ -1,11 +1,11 @@
 // The budget summary on screen: planned against actual for each category.
 import { useMemo } from 'react';
-import { categoryColor, rubriqueByLabel } from '../finance/financeConstants';
+import { rubriqueByLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { budgetReportRows } from './budgetReport';
 import type { ReportLists } from './reportInput';
 import type { ReportView } from './reportView';
-import { amountCellClass, cellClass, Dot, MutedNote, ReportTable, rowClass } from './reportViewParts';
+import { amountCellClass, CategoryLabel, cellClass, MutedNote, ReportTable, rowClass } from './reportViewParts';
 
 const columns = [{ label: 'Catégorie' }, { label: 'Prévu', right: true }, { label: 'Réalisé', right: true }];
 
@@ -15,21 +15,15 @@ export function BudgetReportView({ lists, view }: { lists: ReportLists; view: Re
   if (rows.length === 0) return <MutedNote>Aucun budget défini pour cette année.</MutedNote>;
   return (
     <ReportTable columns={columns}>
-      {rows.map((row) => {
-        const colour = categoryColor(row.kind, row.category, rubriques, view.dark);
-        return (
-          <tr key={`${row.kind}::${row.category}`} className={rowClass}>
-            <td className={cellClass}>
-              <span className="flex items-center gap-2">
-                <Dot color={colour} />
-                <span style={{ color: colour }}>{row.category}</span>
-              </span>
-            </td>
-            <td className={amountCellClass}>{formatAmount(row.planned_amount)}</td>
-            <td className={amountCellClass}>{formatAmount(row.actual_amount)}</td>
-          </tr>
-        );
-      })}
+      {rows.map((row) => (
+        <tr key={`${row.kind}::${row.category}`} className={rowClass}>
+          <td className={cellClass}>
+            <CategoryLabel kind={row.kind} label={row.category} rubriques={rubriques} dark={view.dark} />
+          </td>
+          <td className={amountCellClass}>{formatAmount(row.planned_amount)}</td>
+          <td className={amountCellClass}>{formatAmount(row.actual_amount)}</td>
+        </tr>
+      ))}
     </ReportTable>
   );
 }

@@ -35,7 +35,7 @@ export function FinancialStatementView({ lists, view }: { lists: ReportLists; vi
       <div className="grid grid-cols-1 gap-6 md:grid-cols-2">
         <section aria-label="A. Recettes">
           <h3 className="mb-3 font-semibold text-[var(--good)]">A. Recettes ({formatAmount(s.totalIncome)})</h3>
-          {s.income.length === 0 ? <p className={muted}>Aucune recette</p> : <TotalLines lines={s.income} colourOf={incomeColour} />}
+          {s.incomeLines.length === 0 ? <p className={muted}>Aucune recette</p> : <TotalLines lines={s.incomeLines} colourOf={incomeColour} />}
         </section>
         <section aria-label="B. Dépenses">
           <h3 className="mb-3 font-semibold text-[var(--critical)]">B. Dépenses ({formatAmount(s.totalExpenses)})</h3>
@@ -52,7 +52,7 @@ export function FinancialStatementView({ lists, view }: { lists: ReportLists; vi
                       {group.code} · {group.title} ({formatAmount(group.total)})
                     </h4>
                     <div className="pl-4.5">
-                      <TotalLines lines={group.categories} />
+                      <TotalLines lines={group.lines} />
                     </div>
                   </div>
                 );

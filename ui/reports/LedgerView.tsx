@@ -1,13 +1,13 @@
 // The general ledger on screen: 15 operations per page with their running balance.
 import { useMemo } from 'react';
-import { categoryColor, rubriqueByLabel } from '../finance/financeConstants';
+import { rubriqueByLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { Pager } from '../shell/widgets';
 import { ledgerRows } from './ledgerReport';
 import type { ReportLists } from './reportInput';
 import { reportPaging } from './reportPaging';
 import type { ReportView } from './reportView';
-import { amountCellClass, cellClass, Dot, MutedNote, ReportTable, rowClass } from './reportViewParts';
+import { amountCellClass, CategoryLabel, cellClass, MutedNote, ReportTable, rowClass } from './reportViewParts';
 
 const columns = [
   { label: 'Date' }, { label: 'Compte' }, { label: 'Catégorie' }, { label: 'Montant', right: true },
@@ -26,16 +26,12 @@ export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportVi
       <ReportTable columns={columns}>
         {paging.rows.map(({ operation: op, balance }) => {
           const income = op.kind === 'recette';
-          const colour = categoryColor(op.kind, op.category, rubriques, view.dark);
           return (
             <tr key={op.id} className={rowClass}>
               <td className={`${cellClass} whitespace-nowrap tabular-nums`}>{op.transaction_date}</td>
               <td className={cellClass}>{capitalized(op.account)}</td>
               <td className={cellClass}>
-                <span className="flex items-center gap-2">
-                  <Dot color={colour} />
-                  <span style={{ color: colour }}>{op.category}</span>
-                </span>
+                <CategoryLabel kind={op.kind} label={op.category} rubriques={rubriques} dark={view.dark} />
               </td>
               <td className={amountCellClass} style={{ color: income ? 'var(--good)' : 'var(--critical)' }}>
                 {income ? '+' : '\u2212'}{formatAmount(op.amount)}

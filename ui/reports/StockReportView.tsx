@@ -1,5 +1,5 @@
 // The stock statement on screen: 12 items per page, available against planned.
-import { quantityText, stockShortage } from '../material/stockQuantities';
+import { isShortOfStock, quantityText } from '../material/stockQuantities';
 import type { ReportLists } from './reportInput';
 import { reportPaging } from './reportPaging';
 import type { ReportView } from './reportView';
@@ -15,7 +15,7 @@ export function StockReportView({ lists, view }: { lists: ReportLists; view: Rep
           <span className="text-[var(--text-primary)]">{item.name}</span>
           <span
             className="text-right whitespace-nowrap tabular-nums"
-            style={{ color: stockShortage(item) > 0 ? 'var(--warning)' : 'var(--good)' }}
+            style={{ color: isShortOfStock(item) ? 'var(--warning)' : 'var(--good)' }}
           >
             {quantityText(item.available_quantity)} / {quantityText(item.planned_consumption)}
             {item.unit ? ` ${item.unit}` : ''}

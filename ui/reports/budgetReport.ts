@@ -31,5 +31,5 @@ export function budgetSpec(input: ReportInput): ExportSpec {
         kindLabel(row.kind), row.category, formatAmount(row.planned_amount), formatAmount(row.actual_amount),
       ]),
     },
-  ], { signatures: [...signatureTitles] });
+  ], { signatures: signatureTitles });
 }

@@ -21,20 +21,19 @@ export interface ExportSpec {
   filterNote?: string | null;
   tables: ExportTable[];
   summary?: SummaryItem[] | null;
-  signatures?: string[] | null;
+  signatures?: readonly string[] | null;
   iaLabel?: string | null;
   iefLabel?: string | null;
   excelPassword?: string | null;
 }
 
-export const signatureTitles = ['Le Chef d\'établissement', 'L\'Intendant / Économe', 'Le Président du Conseil de gestion'];
+// The establishment as a title names it.
+export function establishmentTitle(name: string): string {
+  return name === '' ? 'Établissement' : name;
+}
+
+export const signatureTitles: readonly string[] = ['Le Chef d\'établissement', 'L\'Intendant / Économe', 'Le Président du Conseil de gestion'];
 
 export const defaultAccentColor = '#1f7a4d';
 
 export const defaultExcelPassword = 'marvo-quisel';
-
-// No check: a malformed colour gives NaN members, as the builders expect of a bad accent.
-export function hexToRgb(color: string): [number, number, number] {
-  const hex = color.replace('#', '');
-  return [parseInt(hex.slice(0, 2), 16), parseInt(hex.slice(2, 4), 16), parseInt(hex.slice(4, 6), 16)];
-}

@@ -23,12 +23,10 @@ export interface RubriqueGroup {
   code: string; // "Autre" for the posts that have no rubrique
   title: string;
   total: number;
-  categories: CategoryTotal[];
   lines: AggregateLine[];
 }
 
 export interface FinancialStatement {
-  income: CategoryTotal[];
   incomeLines: AggregateLine[];
   groups: RubriqueGroup[];
   totalIncome: number;
@@ -53,10 +51,6 @@ function byCategory(operations: readonly Transaction[], kind: string): Map<strin
     else groups.set(op.category, [op]);
   }
   return groups;
-}
-
-function categoryTotals(operations: readonly Transaction[], kind: string): CategoryTotal[] {
-  return byTotal([...byCategory(operations, kind)].map(([label, ops]) => ({ label, total: sum(ops.map((op) => op.amount)) })));
 }
 
 // Quantity and unit amount appear only when every operation of the category carries a quantity.
@@ -84,31 +78,27 @@ function accountBalance(operations: readonly Transaction[], account: string): nu
 
 export function financialStatement(lists: ReportLists): FinancialStatement {
   const { operations } = lists;
-  const income = categoryTotals(operations, 'recette');
-  const expenses = categoryTotals(operations, 'depense');
-  const expenseLines = new Map(aggregateByCategory(operations, 'depense').map((line) => [line.label, line]));
+  const incomeLines = aggregateByCategory(operations, 'recette');
+  const expenseLines = aggregateByCategory(operations, 'depense');
   const rubriqueOf = rubriqueByLabel(lists.categories);
   const titles = new Map(lists.rubriques.map((r) => [r.code, r.title]));
 
   const groups = new Map<string, RubriqueGroup>();
-  for (const category of expenses) {
-    const code = rubriqueOf.get(category.label) ?? 'Autre';
+  for (const line of expenseLines) {
+    const code = rubriqueOf.get(line.label) ?? 'Autre';
     let group = groups.get(code);
     if (!group) {
-      group = { code, title: titles.get(code) ?? 'Autre', total: 0, categories: [], lines: [] };
+      group = { code, title: titles.get(code) ?? 'Autre', total: 0, lines: [] };
       groups.set(code, group);
     }
-    group.total += category.total;
-    group.categories.push(category);
-    const line = expenseLines.get(category.label);
-    if (line) group.lines.push(line);
+    group.total += line.total;
+    group.lines.push(line);
   }
 
-  const totalIncome = sum(income.map((c) => c.total));
-  const totalExpenses = sum(expenses.map((c) => c.total));
+  const totalIncome = sum(incomeLines.map((c) => c.total));
+  const totalExpenses = sum(expenseLines.map((c) => c.total));
   return {
-    income,
-    incomeLines: aggregateByCategory(operations, 'recette'),
+    incomeLines,
     // As text, without the numeric option: "Autre", R1, R10, R11, R2, ..., R9.
     groups: [...groups.values()].sort((a, b) => a.code.localeCompare(b.code, 'fr')),
     totalIncome,
@@ -192,7 +182,7 @@ export function financialSpec(input: ReportInput): ExportSpec {
     })),
   ];
   return reportExportSpec(input, 'Bilan de la gestion financière', tables, {
-    signatures: [...signatureTitles],
+    signatures: signatureTitles,
     summary: [
       { label: 'Total recettes', value: formatAmount(s.totalIncome) },
       { label: 'Total dépenses', value: formatAmount(s.totalExpenses) },

@@ -1,8 +1,8 @@
 // The equipment inventory: the whole register grouped by category.
 import type { Equipment } from '../shell/records';
 import { csvLines, type CsvCell } from './csvRow';
-import { signatureTitles, type ExportSpec } from './exportSpec';
-import { establishmentTitle, orElse, reportExportSpec, type ReportInput } from './reportInput';
+import { establishmentTitle, signatureTitles, type ExportSpec } from './exportSpec';
+import { orElse, reportExportSpec, type ReportInput } from './reportInput';
 
 export interface InventoryGroup {
   category: string;
@@ -52,5 +52,5 @@ export function inventorySpec(input: ReportInput): ExportSpec {
     head: ['Désignation', 'Quantité', 'État', "Mode d'acquisition", 'Source'],
     body: group.items.map((item) => [item.name, item.quantity, item.state, item.acquisition_mode, orElse(item.source, '—')]),
   }));
-  return reportExportSpec(input, "État d'inventaire", tables, { signatures: [...signatureTitles] });
+  return reportExportSpec(input, "État d'inventaire", tables, { signatures: signatureTitles });
 }

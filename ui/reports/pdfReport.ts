@@ -168,7 +168,7 @@ class PdfReport {
     this.y = top + boxHeight + 26;
   }
 
-  signatures(titles: string[]): void {
+  signatures(titles: readonly string[]): void {
     const { doc, width } = this;
     if (this.y > this.height - 142) this.newPage();
     this.font('normal', 10.5, darkGrey);

@@ -2,7 +2,7 @@
 // the establishment, the inspectorate line, the edition date, the accent colours and the QR code.
 import QRCode from 'qrcode';
 import { frenchDateText } from '../shell/localDate';
-import { defaultAccentColor, hexToRgb, type ExportSpec } from './exportSpec';
+import { defaultAccentColor, establishmentTitle, type ExportSpec } from './exportSpec';
 
 export type Rgb = [number, number, number];
 
@@ -14,6 +14,12 @@ export interface ReportHeader {
   accent: Rgb;
   lightAccent: Rgb;
   qrPngDataUrl: string;
+}
+
+// No check: a malformed colour gives NaN members, as the builders expect of a bad accent.
+function hexToRgb(color: string): Rgb {
+  const hex = color.replace('#', '');
+  return [parseInt(hex.slice(0, 2), 16), parseInt(hex.slice(2, 4), 16), parseInt(hex.slice(4, 6), 16)];
 }
 
 // Each component 85 % of the way to white.
@@ -37,7 +43,7 @@ function qrPng(text: string): Promise<string> {
 }
 
 export async function reportHeader(spec: ExportSpec, now: Date = new Date()): Promise<ReportHeader> {
-  const establishment = spec.establishmentName || 'Établissement';
+  const establishment = establishmentTitle(spec.establishmentName);
   const editionDate = frenchDateText(now);
   const accentColor = spec.accentColor ?? defaultAccentColor;
   const accent = hexToRgb(accentColor);

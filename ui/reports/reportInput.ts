@@ -5,7 +5,7 @@ import { navItemFor } from '../shell/navigation';
 import type {
   BudgetLine, Equipment, FinanceCategory, Partnership, Rubrique, StockItem, Transaction,
 } from '../shell/records';
-import type { ExportSpec, ExportTable } from './exportSpec';
+import { establishmentTitle, type ExportSpec, type ExportTable } from './exportSpec';
 
 export interface ReportLists {
   operations: Transaction[];
@@ -39,11 +39,6 @@ export async function loadReportLists(schoolYear: string): Promise<ReportLists> 
 
 // Appended to every text export.
 export const reportTextFooter = '\n\n---\nTIRAM — Suite CARVENO\n';
-
-// The establishment as a title line names it.
-export function establishmentTitle(name: string): string {
-  return name === '' ? 'Établissement' : name;
-}
 
 // "GRAND LIVRE — <establishment> — <year>", the first line of a text report.
 export function titleLine(title: string, input: ReportInput): string {

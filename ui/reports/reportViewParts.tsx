@@ -1,11 +1,29 @@
-// Small pieces the report views share: the colour dot, the muted note of an empty report, the
+// Small pieces the report views share: the colour dot, a category in its colour, the muted note of an empty report, the
 // table frame with its header row, and a paged list.
 import type { ReactNode } from 'react';
+import { categoryColor } from '../finance/financeConstants';
 import type { Paging } from '../shell/usePaging';
 import { Pager } from '../shell/widgets';
 
 export function Dot({ color }: { color: string }) {
   return <span aria-hidden className="size-2.5 shrink-0 rounded-full" style={{ background: color }} />;
+}
+
+interface CategoryLabelProps {
+  kind: string;
+  label: string;
+  rubriques: ReadonlyMap<string, string>;
+  dark: boolean;
+}
+
+export function CategoryLabel({ kind, label, rubriques, dark }: CategoryLabelProps) {
+  const colour = categoryColor(kind, label, rubriques, dark);
+  return (
+    <span className="flex items-center gap-2">
+      <Dot color={colour} />
+      <span style={{ color: colour }}>{label}</span>
+    </span>
+  );
 }
 
 export function MutedNote({ children }: { children: ReactNode }) {

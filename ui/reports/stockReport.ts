@@ -1,12 +1,9 @@
 // The stock statement: each item of the year planned against available, with its shortfall.
 // Quantities go through the stock rounding, so sums of movements print without binary noise.
-import { quantityText, quantityWithUnit, roundQuantity, stockShortage } from '../material/stockQuantities';
+import { missingQuantity, quantityText, quantityWithUnit, roundQuantity, stockShortage } from '../material/stockQuantities';
 import { csvLines, type CsvCell } from './csvRow';
 import type { ExportSpec } from './exportSpec';
 import { orElse, reportExportSpec, titleLine, type ReportInput } from './reportInput';
-
-// What is missing, or 0 when the item is covered.
-const missing = (shortage: number) => (shortage > 0 ? shortage : 0);
 
 export function stockText(input: ReportInput): string {
   const lines = input.lists.stockItems.map((item) => {
@@ -21,7 +18,7 @@ export function stockCsv(input: ReportInput): string {
   for (const item of input.lists.stockItems)
     rows.push([
       item.name, item.unit ?? '', roundQuantity(item.planned_consumption), roundQuantity(item.available_quantity),
-      missing(stockShortage(item)), item.observations ?? '',
+      missingQuantity(item), item.observations ?? '',
     ]);
   return csvLines(rows);
 }
@@ -32,7 +29,7 @@ export function stockSpec(input: ReportInput): ExportSpec {
       head: ['Nomenclature', 'Unité', 'Prévu', 'Disponible', 'Manquant'],
       body: input.lists.stockItems.map((item) => [
         item.name, orElse(item.unit, '—'), roundQuantity(item.planned_consumption), roundQuantity(item.available_quantity),
-        missing(stockShortage(item)),
+        missingQuantity(item),
       ]),
     },
   ]);

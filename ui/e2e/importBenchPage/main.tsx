@@ -3,7 +3,6 @@
 // names the import (equipment, stock, partnerships, operations).
 import { useEffect, useState, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
-import { Upload } from 'lucide-react';
 import '../../styles.css';
 import { api } from '../../shell/commands';
 import { equipmentImport } from '../../reports/imports/equipmentImport';
@@ -27,7 +26,6 @@ function wizardFor<V>(definition: ImportDefinition<V>): () => ReactElement {
     <ImportWizard
       open
       onClose={() => {}}
-      icon={<Upload size={18} />}
       {...definition}
       onImported={() => {
         window.__importedTimes = (window.__importedTimes ?? 0) + 1;

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { readWorkbook } from '../readBack.mjs';
-import { openShell, showPage, waitForToast } from '../steps.mjs';
+import { openShell, showPage } from '../steps.mjs';
 
 // Mid-November 2025: the school year 2025-2026; the files' dates up to that day are in the past.
 const now = '2025-11-15T10:00:00';
@@ -292,11 +292,9 @@ export const journeys = [
       for (const expected of pages) {
         await showPage(page, expected.tab);
         await page.getByRole('button', { name: importButton, exact: true }).click();
-        await h.closeToasts(page);
         const file = path.join(app.dataHome, expected.name);
-        app.dialogAnswers.push(file);
-        await wizard(page).getByRole('button', { name: /Télécharger le modèle Excel/ }).click();
-        await waitForToast(page, 'success', 'Modèle téléchargé.');
+        const shown = await h.clickAnsweringDialog(app, wizard(page).getByRole('button', { name: /Télécharger le modèle Excel/ }), file);
+        assert.deepEqual(shown, { variant: 'success', message: 'Modèle téléchargé.' });
         assert.deepEqual(app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|save').at(-1).args.options, {
           defaultPath: expected.name, filters: [{ name: 'Excel', extensions: ['xlsx'] }],
         });
@@ -335,11 +333,7 @@ export const journeys = [
         { file: fixture(app, 'entete.csv', 'Partenaire;Type\n'), toast: /^Aucune ligne de données reconnue dans ce fichier\.$/ },
       ];
       for (const { file, toast } of attempts) {
-        await h.closeToasts(page);
-        app.dialogAnswers.push(file);
-        await choose.click();
-        await page.locator('[data-variant="error"]').first().waitFor();
-        const [shown] = await h.toastMessages(page);
+        const shown = await h.clickAnsweringDialog(app, choose, file);
         assert.match(shown.message, toast, file);
         assert.ok(await choose.isEnabled(), 'the wizard stays at its first step');
       }

@@ -1,5 +1,4 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
-import { Upload } from 'lucide-react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { invokeCommand } from '../../shell/commands';
 import { toastStore } from '../../shell/toastStore';
@@ -65,7 +64,7 @@ function host(overrides: Record<string, FakeHandler> = {}) {
 const onClose = vi.fn();
 const onImported = vi.fn();
 const wizard = (open = true) => (
-  <ImportWizard open={open} onClose={onClose} icon={<Upload size={18} />} {...definition} onImported={onImported} />
+  <ImportWizard open={open} onClose={onClose} {...definition} onImported={onImported} />
 );
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
 const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);

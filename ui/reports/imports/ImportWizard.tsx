@@ -19,8 +19,7 @@ import { readImportFile } from './readImportFile';
 export interface ImportWizardProps<V> extends ImportDefinition<V> {
   open: boolean;
   onClose: () => void;
-  icon: ReactNode;
-  onImported: () => void | Promise<void>;
+  onImported: () => void;
 }
 
 type Step = 'pick' | 'reviewing' | 'importing' | 'done';
@@ -146,7 +145,7 @@ function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
 }
 
 export function ImportWizard<V>({
-  open, onClose, title, icon, accent, templateFileBaseName, buildTemplate, headerHint, columns, parseRows, importOne,
+  open, onClose, title, accent, templateFileBaseName, buildTemplate, headerHint, columns, parseRows, importOne,
   onImported,
 }: ImportWizardProps<V>) {
   const [step, setStep] = useState<Step>('pick');
@@ -217,7 +216,7 @@ export function ImportWizard<V>({
           filters: [{ name: 'Fichier à importer', extensions: ['xlsx', 'csv', 'txt'] }],
         });
         if (!path) return;
-        const table = await readImportFile(path, api.readTextFile, api.readBinaryFile, headerHint);
+        const table = await readImportFile(path, headerHint);
         const analysed = parseRows(table);
         if (!isCurrent()) return;
         if (analysed.length === 0) {
@@ -239,17 +238,13 @@ export function ImportWizard<V>({
     const result = await importSequentially(ready, importOne, (done, total) => setProgress({ done, total }));
     setOutcome(result);
     setStep('done');
-    try {
-      await onImported();
-    } catch {
-      // The page's reload shows its own failure in the page; the saves are done either way.
-    }
+    onImported();
   };
 
   const counts = useMemo(() => reviewCounts(rows), [rows]);
 
   return (
-    <Drawer open={open} onClose={requestClose} title={title} icon={icon} accent={accent} size="lg" dismissible={step !== 'importing'}>
+    <Drawer open={open} onClose={requestClose} title={title} icon={<Upload size={16} />} accent={accent} size="lg" dismissible={step !== 'importing'}>
       {step === 'pick' && (
         <div className="space-y-4">
           <p className="text-[0.875rem] text-[var(--text-secondary)]">

@@ -9,7 +9,7 @@ import { isFutureDate, parseImportDate } from './importDates';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
 } from './importTypes';
-import { fieldReader, matchOption, normalizeHeader } from './matching';
+import { fieldReader, matchOption } from './matching';
 
 export interface EquipmentImportRecord {
   name: string;
@@ -84,9 +84,10 @@ const quantityCells = [
 ] as const;
 
 // A known category keeps its own spelling; any other text is a category of the user's own.
+const categoryOptions = equipmentCategories.map((category) => ({ value: category, aliases: [] }));
+
 function categoryOf(text: string): string {
-  if (text === '') return equipmentCategories[0];
-  return equipmentCategories.find((known) => normalizeHeader(known) === normalizeHeader(text)) ?? text;
+  return matchOption(text, categoryOptions, text || equipmentCategories[0]);
 }
 
 // A whole number of units, halves upwards; null for a text that is no count. Counts beyond

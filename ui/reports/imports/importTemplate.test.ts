@@ -71,7 +71,7 @@ describe('import templates', { timeout: 30_000 }, () => {
     ]);
     expect(sheet.hiddenRows).toEqual([]);
 
-    const table = await readImportFile(file, api.readTextFile, api.readBinaryFile, definition.headerHint);
+    const table = await readImportFile(file, definition.headerHint);
     const rows = definition.parseRows(table);
     expect(rows.map((row) => [row.line, row.detail, row.errors])).toEqual([
       [2, 'Dépense · Fournitures scolaires · 25 000 FCFA · 2025-10-01', [

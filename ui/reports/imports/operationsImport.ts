@@ -72,13 +72,13 @@ const fields = {
   note: { aliases: ['note', 'notes', 'remarques'], defaultIndex: 11 },
 } satisfies FieldTable<string>;
 
-export const operationHeaderHint: HeaderHint = (cells) =>
+const operationHeaderHint: HeaderHint = (cells) =>
   cells.some((cell) => cell.includes('type')) && cells.some((cell) => cell.includes('montant'));
 
-const kindAliases = {
-  recette: ['recette', 'recettes'],
-  depense: ['depense', 'depenses', 'dépense', 'dépenses'],
-} as const;
+const kindOptions = [
+  { value: 'recette', aliases: ['recettes'] },
+  { value: 'depense', aliases: ['depenses'] },
+];
 
 const methodOptions = paymentMethods.map((method) => ({ value: method.value, aliases: [method.label] }));
 const accountOptions = financeAccounts.map((account) => ({ value: account.value, aliases: [account.label] }));
@@ -90,10 +90,8 @@ export interface OperationsContext {
 }
 
 function kindOf(text: string): 'recette' | 'depense' | null {
-  const wanted = normalizeHeader(text);
-  if (kindAliases.recette.some((alias) => normalizeHeader(alias) === wanted)) return 'recette';
-  if (kindAliases.depense.some((alias) => normalizeHeader(alias) === wanted)) return 'depense';
-  return null;
+  const kind = matchOption(text, kindOptions, '');
+  return kind === 'recette' || kind === 'depense' ? kind : null;
 }
 
 // Empty gives null; a text that is no quantity, or a negative one, is dropped with a warning.

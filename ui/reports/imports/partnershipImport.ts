@@ -19,7 +19,7 @@ export interface PartnershipImportRecord {
 
 const accent = navItemFor('partnerships').color;
 
-export const partnershipColumns: readonly ImportColumn[] = [
+const partnershipColumns: readonly ImportColumn[] = [
   { header: 'Partenaire', description: 'Nom du partenaire', required: true, example: 'Mairie de la commune' },
   {
     header: 'Type', description: 'Nature du partenariat', required: false,

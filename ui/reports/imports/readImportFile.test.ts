@@ -4,7 +4,6 @@ import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import ExcelJS from 'exceljs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { api } from '../../shell/commands';
 import { startRealCore, type RealCore } from '../../testing/realCore';
 import { equipmentHeaderHint } from './equipmentImport';
 import type { HeaderHint } from './importTypes';
@@ -22,8 +21,7 @@ async function fixture(name: string, content: string | Uint8Array): Promise<stri
   return file;
 }
 
-const read = (file: string, hint: HeaderHint = equipmentHeaderHint) =>
-  readImportFile(file, api.readTextFile, api.readBinaryFile, hint);
+const read = (file: string, hint: HeaderHint = equipmentHeaderHint) => readImportFile(file, hint);
 
 const workbookBytes = async (fill: (workbook: ExcelJS.Workbook) => void) => {
   const workbook = new ExcelJS.Workbook();

@@ -18,7 +18,7 @@ export interface StockImportRecord {
 
 const accent = navItemFor('stock').color;
 
-export const stockColumns: readonly ImportColumn[] = [
+const stockColumns: readonly ImportColumn[] = [
   { header: 'Nomenclature', description: "Nom de l'article ou produit consommable", required: true, example: 'Papier rame A4' },
   { header: 'Unité', description: 'Unité de compte (optionnel)', required: false, example: 'ramette' },
   {

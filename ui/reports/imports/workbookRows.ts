@@ -14,7 +14,7 @@ function calendarDate(date: Date): string {
 
 // The text of one cell value. A formula reads as its stored result; an error value (#N/A)
 // as its code. Rich text and link texts are left untrimmed for the readers to trim.
-export function cellText(value: ExcelJS.CellValue): string {
+function cellText(value: ExcelJS.CellValue): string {
   if (value === null || value === undefined) return '';
   if (value instanceof Date) return calendarDate(value);
   if (typeof value === 'object') {

@@ -4,6 +4,7 @@ import { useMemo, type ReactNode } from 'react';
 import {
   Archive, Boxes, Building2, ChartPie, Handshake, Landmark, PiggyBank, Receipt, TrendingUp, Wallet, Wrench,
 } from 'lucide-react';
+import { stockCoverage } from '../../material/stockQuantities';
 import { settingsStore } from '../../settings/settingsStore';
 import { formatAmount } from '../amounts';
 import { BarChart, HorizontalBars, LineChart, SegmentBar } from '../charts';
@@ -13,7 +14,7 @@ import type { Navigate } from '../pageSwitch';
 import { useTheme } from '../theme';
 import { Card, StatCard } from '../widgets';
 import {
-  equipmentByCategory, equipmentStates, expenseBars, monthlyMoney, partnershipTypes, rubriqueRows, stockCoverage,
+  equipmentByCategory, equipmentStates, expenseBars, monthlyMoney, partnershipTypes, rubriqueRows,
 } from './dashboardFigures';
 import { QuickActionButton } from './QuickActionButton';
 import { schoolYearMonths, type SchoolMonth } from './schoolYearMonths';

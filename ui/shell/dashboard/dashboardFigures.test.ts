@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import { stockCoverage } from '../../material/stockQuantities';
 import { budgetLine, category, equipment, operation, partnership, stockItem } from '../../testing/records';
 import {
-  equipmentByCategory, equipmentStates, expenseBars, monthlyMoney, partnershipTypes, rubriqueRows, stockCoverage,
+  equipmentByCategory, equipmentStates, expenseBars, monthlyMoney, partnershipTypes, rubriqueRows,
 } from './dashboardFigures';
 import { monthKeyInSchoolYear, schoolYearMonths } from './schoolYearMonths';
 

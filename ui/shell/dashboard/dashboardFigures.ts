@@ -2,9 +2,8 @@
 import { officialRubriqueCodes, rubriqueByLabel } from '../../finance/financeConstants';
 import { partnerTypeLabel } from '../../finance/partnerTypes';
 import { equipmentCategories } from '../../material/equipmentCategories';
-import { isShortOfStock } from '../../material/stockQuantities';
 import { mergeBudgetRows } from '../budgetRows';
-import type { BudgetLine, Equipment, FinanceCategory, Partnership, StockItem, Transaction } from '../records';
+import type { BudgetLine, Equipment, FinanceCategory, Partnership, Transaction } from '../records';
 import { monthKeyInSchoolYear, type SchoolMonth } from './schoolYearMonths';
 
 export interface MonthlyMoney {
@@ -98,11 +97,6 @@ export function equipmentByCategory(equipment: readonly Equipment[]): LabelledVa
 export function equipmentStates(equipment: readonly Equipment[]) {
   const count = (state: string) => equipment.filter((e) => e.state === state).length;
   return { bon: count('bon'), a_reparer: count('a_reparer'), hors_service: count('hors_service') };
-}
-
-export function stockCoverage(items: readonly StockItem[]) {
-  const manquant = items.filter(isShortOfStock).length;
-  return { couvert: items.length - manquant, manquant };
 }
 
 // An unknown type is shown as stored.
