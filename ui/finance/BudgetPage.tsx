@@ -14,6 +14,7 @@ import { notANumberMessage, readNumberText } from '../shell/numberText';
 import { seriesColor } from '../shell/palette';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { reportedCall } from '../shell/reportedCall';
+import { sharedReads } from '../shell/sharedReads';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -42,9 +43,9 @@ interface BudgetLists {
 
 async function readBudgetLists(schoolYear: string): Promise<BudgetLists> {
   const [categories, operations, lines, rubriques, years] = await Promise.all([
-    api.listFinanceCategories(),
-    api.listTransactions(schoolYear),
-    api.listBudgetLines(schoolYear),
+    sharedReads.listFinanceCategories(),
+    sharedReads.listTransactions(schoolYear),
+    sharedReads.listBudgetLines(schoolYear),
     api.listRubriques(),
     api.listSchoolYears(),
   ]);
