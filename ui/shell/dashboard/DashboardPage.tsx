@@ -67,7 +67,7 @@ function useFigures(data: DashboardLists | null, months: readonly SchoolMonth[])
 
 export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
-  const { data, error, retry } = useDashboardData(schoolYear);
+  const { data, error, reload } = useDashboardData(schoolYear);
   // The months follow the year of the figures shown, which may still be the former year's.
   const figuresYear = data?.schoolYear ?? schoolYear;
   const months = useMemo(() => schoolYearMonths(figuresYear), [figuresYear]);
@@ -88,7 +88,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
   return (
     <div className="flex flex-col gap-6">
       {error !== null && (
-        <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={retry} />
+        <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={reload} />
       )}
       <div className="grid grid-cols-2 gap-4 lg:grid-cols-5">
         <StatCard
