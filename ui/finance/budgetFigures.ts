@@ -1,6 +1,7 @@
 // The Budget page's pure work: planned-against-actual rows split by kind, totals and execution
 // rates over every row, the amounts committed against each income, the rubrique chips, the
 // filters and the grouping of expense posts by rubrique.
+import { filterNoteOf } from '../reports/exportSpec';
 import { mergeBudgetRows } from '../shell/budgetRows';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { rubriqueByLabel } from './financeConstants';
@@ -110,10 +111,7 @@ export function shownDepenseRows(
 }
 
 export function budgetFilterNote({ rubrique, search }: BudgetFilter): string | null {
-  const parts: string[] = [];
-  if (rubrique !== '') parts.push(`Rubrique = ${rubrique}`);
-  if (search.trim() !== '') parts.push(`recherche « ${search.trim()} »`);
-  return parts.length > 0 ? `Filtré : ${parts.join(' · ')}` : null;
+  return filterNoteOf([rubrique !== '' ? `Rubrique = ${rubrique}` : null], search);
 }
 
 export interface ExpenseGroup {
