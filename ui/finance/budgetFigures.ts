@@ -5,6 +5,7 @@ import { filterNoteOf } from '../reports/exportSpec';
 import { mergeBudgetRows } from '../shell/budgetRows';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { rubriqueByLabel } from './financeConstants';
+import { committedByIncome } from './fundingEnvelope';
 
 export const carryOverCategory = "Report de l'année précédente";
 
@@ -47,10 +48,6 @@ export function budgetFigures(
   const rows = mergeBudgetRows(categories, operations, lines);
   const recetteRows = rows.filter((row) => row.kind === 'recette');
   const depenseRows = rows.filter((row) => row.kind === 'depense');
-  const committed = new Map<string, number>();
-  for (const op of operations)
-    if (op.kind === 'depense' && op.funded_by_category)
-      committed.set(op.funded_by_category, (committed.get(op.funded_by_category) ?? 0) + op.amount);
   const carryLine = lines.find((line) => line.kind === 'recette' && line.category === carryOverCategory);
   return {
     recetteRows,
@@ -62,7 +59,7 @@ export function budgetFigures(
       plannedDepenses: sum(depenseRows, 'planned_amount'),
       actualDepenses: sum(depenseRows, 'actual_amount'),
     },
-    committed,
+    committed: committedByIncome(operations),
     carryOver: carryLine?.planned_amount ?? 0,
   };
 }
