@@ -2,7 +2,7 @@
 // rates over every row, the amounts committed against each income, the rubrique chips, the
 // filters and the grouping of expense posts by rubrique.
 import { filterNoteOf } from '../reports/exportSpec';
-import { mergeBudgetRows } from '../shell/budgetRows';
+import { mergeBudgetRows, rowKey } from '../shell/budgetRows';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { rubriqueByLabel } from './financeConstants';
 import { committedByIncome } from './fundingEnvelope';
@@ -13,7 +13,7 @@ export const carryOverCategory = "Report de l'année précédente";
 export const noRubrique = 'Autre';
 export const noRubriqueTitle = 'Autre dépense';
 
-export const budgetRowKey = (row: BudgetSummaryRow) => `${row.kind}::${row.category}`;
+export const budgetRowKey = (row: BudgetSummaryRow) => rowKey(row.kind, row.category);
 
 // Actual over planned when something is planned, else 0.
 export const executionRate = (actual: number, planned: number) => (planned > 0 ? actual / planned : 0);
@@ -36,7 +36,7 @@ export interface BudgetFigures {
   carryOver: number; // the planned amount of the carry-over line, 0 without one
 }
 
-const sum = (rows: readonly BudgetSummaryRow[], field: 'planned_amount' | 'actual_amount') =>
+export const sum = (rows: readonly BudgetSummaryRow[], field: 'planned_amount' | 'actual_amount') =>
   rows.reduce((total, row) => total + row[field], 0);
 
 // Rows of another kind than "recette" and "depense" are not shown.
