@@ -31,7 +31,7 @@ import { usePlannedDrafts } from './plannedDrafts';
 import { incomeColor, RecettesBudgetTable } from './RecettesBudgetTable';
 
 // The page's colour in the light theme, its accent in both themes.
-export const budgetAccentColor = navItemFor('budget').color;
+const budgetAccentColor = navItemFor('budget').color;
 
 interface BudgetLists {
   categories: FinanceCategory[];

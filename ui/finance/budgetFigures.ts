@@ -11,7 +11,7 @@ export const carryOverCategory = "Report de l'année précédente";
 
 // The group of the expense posts that have no rubrique (an operation filed under an equipment name).
 export const noRubrique = 'Autre';
-export const noRubriqueTitle = 'Autre dépense';
+const noRubriqueTitle = 'Autre dépense';
 
 export const budgetRowKey = (row: BudgetSummaryRow) => rowKey(row.kind, row.category);
 

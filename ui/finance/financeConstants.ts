@@ -35,7 +35,7 @@ export const operationKindLabel = (kind: string): string => (kind === 'recette' 
 // The stored account capitalised, not looked up: the core keeps any account text.
 export const accountLabel = (account: string): string => account.charAt(0).toUpperCase() + account.slice(1);
 
-export const officialIncomeSources = [
+const officialIncomeSources = [
   'Frais d\'inscription (3 000 à 5 000 FCFA)',
   'Contribution des partenaires',
   'Contribution des collectivités locales',
