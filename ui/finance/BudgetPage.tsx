@@ -13,7 +13,8 @@ import { navItemFor } from '../shell/navigation';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import { seriesColor } from '../shell/palette';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
-import { reportedCall } from '../shell/reportedCall';
+import { reportedCall, useSingleRun } from '../shell/reportedCall';
+import { sharedReads } from '../shell/sharedReads';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -30,7 +31,7 @@ import { usePlannedDrafts } from './plannedDrafts';
 import { incomeColor, RecettesBudgetTable } from './RecettesBudgetTable';
 
 // The page's colour in the light theme, its accent in both themes.
-export const budgetAccentColor = navItemFor('budget').color;
+const budgetAccentColor = navItemFor('budget').color;
 
 interface BudgetLists {
   categories: FinanceCategory[];
@@ -42,9 +43,9 @@ interface BudgetLists {
 
 async function readBudgetLists(schoolYear: string): Promise<BudgetLists> {
   const [categories, operations, lines, rubriques, years] = await Promise.all([
-    api.listFinanceCategories(),
-    api.listTransactions(schoolYear),
-    api.listBudgetLines(schoolYear),
+    sharedReads.listFinanceCategories(),
+    sharedReads.listTransactions(schoolYear),
+    sharedReads.listBudgetLines(schoolYear),
     api.listRubriques(),
     api.listSchoolYears(),
   ]);
@@ -60,7 +61,7 @@ export function BudgetPage() {
   const drafts = usePlannedDrafts(schoolYear, data);
   const [search, setSearch] = useState('');
   const [rubrique, setRubrique] = useState('');
-  const [recomputing, setRecomputing] = useState(false);
+  const { running: recomputing, run } = useSingleRun();
   const dark = useTheme() === 'dark';
   const figures = useMemo(() => (data ? budgetFigures(data.categories, data.operations, data.lines) : null), [data]);
 
@@ -100,18 +101,17 @@ export function BudgetPage() {
     reload();
   };
 
-  const recompute = async () => {
-    setRecomputing(true);
-    try {
-      const amount = await api.recomputeReportANouveau(schoolYear);
-      toasts.push(`Report recalculé : ${formatAmount(amount)}.`, 'success');
-      reload();
-    } catch (failure) {
-      toasts.push(errorText(failure), 'error');
-    } finally {
-      setRecomputing(false);
-    }
-  };
+  // The core's text alone, without the "<failure> :" a reported call would put before it.
+  const recompute = () =>
+    run(async () => {
+      try {
+        const amount = await api.recomputeReportANouveau(schoolYear);
+        toasts.push(`Report recalculé : ${formatAmount(amount)}.`, 'success');
+        reload();
+      } catch (failure) {
+        toasts.push(errorText(failure), 'error');
+      }
+    });
 
   const plannedField = (row: BudgetSummaryRow) => {
     const key = budgetRowKey(row);

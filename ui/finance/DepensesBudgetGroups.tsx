@@ -8,10 +8,11 @@ import { seriesColor } from '../shell/palette';
 import type { BudgetSummaryRow, Rubrique } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { Card } from '../shell/widgets';
-import { executionRate, expenseGroups, type ExpenseGroup } from './budgetFigures';
+import { expenseGroups, type ExpenseGroup } from './budgetFigures';
 import { amountCell, bodyCell, muted } from './budgetTableStyles';
-import { ExecutionBar } from './ExecutionBar';
+import { Execution } from './ExecutionBar';
 import { officialRubriqueCodes } from './financeConstants';
+import { PlannedActual } from './PlannedActual';
 
 export const expenseColor = '#e0433d';
 
@@ -22,13 +23,6 @@ export interface DepensesBudgetGroupsProps {
   rubriques: readonly Rubrique[];
   plannedField: (row: BudgetSummaryRow) => ReactNode;
   accent: string;
-}
-
-// Over budget (red) above a rate of 1; "—" when nothing is planned.
-function Execution({ planned, actual, accent }: { planned: number; actual: number; accent: string }) {
-  if (planned <= 0) return <span className={muted}>—</span>;
-  const rate = executionRate(actual, planned);
-  return <ExecutionBar rate={rate} over={rate > 1} accent={accent} />;
 }
 
 function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plannedField: DepensesBudgetGroupsProps['plannedField']; accent: string }) {
@@ -44,10 +38,7 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
           {group.code}
         </span>
         <h3 className="min-w-0 flex-1 font-semibold text-[var(--text-primary)]">{group.title}</h3>
-        <span className="text-[0.8125rem] text-[var(--text-secondary)]">
-          Prévu <strong className="text-[var(--text-primary)]">{formatAmount(group.planned)}</strong>
-          {' · '}Réalisé <strong className="text-[var(--text-primary)]">{formatAmount(group.actual)}</strong>
-        </span>
+        <PlannedActual planned={group.planned} actual={group.actual} />
         {group.planned > 0 && <Execution planned={group.planned} actual={group.actual} accent={accent} />}
       </header>
       {/* Positioned, so that WebKitGTK keeps the hidden head inside rather than widening the page. */}

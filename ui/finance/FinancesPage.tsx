@@ -7,7 +7,7 @@ import { ImportWizard } from '../reports/imports/ImportWizard';
 import type { ImportDefinition } from '../reports/imports/importTypes';
 import { operationsImport, type OperationImportValue } from '../reports/imports/operationsImport';
 import { settingsStore } from '../settings/settingsStore';
-import { formatAmount } from '../shell/amounts';
+import { amountOrPending } from '../shell/amounts';
 import { api } from '../shell/commands';
 import { ListPanel } from '../shell/ListPanel';
 import { localDateText } from '../shell/localDate';
@@ -17,7 +17,7 @@ import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { useFilteredPaging } from '../shell/usePaging';
 import { FilterChips, IconButton, SearchBox, StatCard, TextField } from '../shell/widgets';
-import { financesAccent, rubriqueByLabel } from './financeConstants';
+import { financesAccent, moneyColors, rubriqueByLabel } from './financeConstants';
 import { OperationDrawer } from './OperationDrawer';
 import { filterOperations, kindCounts, noFilters, type KindFilter } from './operationFilters';
 import { editOperationForm, newOperationForm, type OperationForm } from './operationForm';
@@ -69,7 +69,6 @@ export function FinancesPage() {
   };
 
   // Without this year's figures the cards say so rather than showing zeros.
-  const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
   const count = (n: number) => (data ? String(n) : '…');
   const chips = [
     { value: 'all', label: `Toutes (${count(counts.all)})` },
@@ -80,10 +79,10 @@ export function FinancesPage() {
   return (
     <div className="flex flex-col gap-5">
       <div className="grid grid-cols-2 gap-4 lg:grid-cols-4">
-        <StatCard label="Recettes" value={money(data?.summary.total_recettes)} icon={<TrendingUp size={20} />} accent="#15803d" />
-        <StatCard label="Dépenses" value={money(data?.summary.total_depenses)} icon={<TrendingDown size={20} />} accent="#b91c1c" />
-        <StatCard label="Solde caisse" value={money(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent="#0ea5e9" />
-        <StatCard label="Solde banque" value={money(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent="#6366f1" />
+        <StatCard label="Recettes" value={amountOrPending(data?.summary.total_recettes)} icon={<TrendingUp size={20} />} accent={moneyColors.income} />
+        <StatCard label="Dépenses" value={amountOrPending(data?.summary.total_depenses)} icon={<TrendingDown size={20} />} accent={moneyColors.expense} />
+        <StatCard label="Solde caisse" value={amountOrPending(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent={moneyColors.cash} />
+        <StatCard label="Solde banque" value={amountOrPending(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent={moneyColors.bank} />
       </div>
 
       <div className="flex flex-wrap items-end gap-3 border border-[var(--border)] bg-[var(--surface-1)] p-4">

@@ -1,10 +1,11 @@
 // One page of the journal: the operations with their category colour, account, method, receipt,
 // note and signed amount, each with its correction and deletion buttons.
 import { Pencil, Trash2 } from 'lucide-react';
+import { orElse } from '../reports/reportInput';
 import { formatAmount } from '../shell/amounts';
 import type { Transaction } from '../shell/records';
 import { IconButton } from '../shell/widgets';
-import { categoryColor, paymentMethodLabel } from './financeConstants';
+import { accountLabel, categoryColor, paymentMethodLabel } from './financeConstants';
 
 export interface OperationsTableProps {
   rows: readonly Transaction[];
@@ -14,8 +15,6 @@ export interface OperationsTableProps {
   onDelete: (operation: Transaction) => void;
 }
 
-const capitalized = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
-const orDash = (text: string | null) => text || '—';
 
 function CategoryCell({ operation, color }: { operation: Transaction; color: string }) {
   const priced = operation.quantity !== null && operation.unit_price !== null;
@@ -64,10 +63,10 @@ export function OperationsTable({ rows, rubriques, dark, onEdit, onDelete }: Ope
               <td className={cell}>
                 <CategoryCell operation={operation} color={categoryColor(operation.kind, operation.category, rubriques, dark)} />
               </td>
-              <td className={`${cell} whitespace-nowrap`}>{capitalized(operation.account)}</td>
+              <td className={`${cell} whitespace-nowrap`}>{accountLabel(operation.account)}</td>
               <td className={`${cell} whitespace-nowrap`}>{paymentMethodLabel(operation.method)}</td>
-              <td className={cell}>{orDash(operation.receipt_number)}</td>
-              <td className={`${cell} text-[var(--text-secondary)]`}>{orDash(operation.note)}</td>
+              <td className={cell}>{orElse(operation.receipt_number, '—')}</td>
+              <td className={`${cell} text-[var(--text-secondary)]`}>{orElse(operation.note, '—')}</td>
               <td
                 className={`${cell} text-right font-semibold whitespace-nowrap tabular-nums`}
                 style={{ color: income ? 'var(--good)' : 'var(--critical)' }}

@@ -1,5 +1,6 @@
 // One page of the partnership register: partner, type pill, domain, realization and actions.
 import { Pencil, Trash2 } from 'lucide-react';
+import { orElse } from '../reports/reportInput';
 import type { Partnership } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { IconButton } from '../shell/widgets';
@@ -7,8 +8,6 @@ import { partnerTypeLook } from './partnerTypes';
 
 const headCell = 'px-4 py-2.5 text-left text-[0.75rem] font-medium text-[var(--text-muted)]';
 const bodyCell = 'px-4 py-2.5 text-[0.875rem] text-[var(--text-primary)]';
-
-const orDash = (text: string | null) => (text ? text : '—');
 
 function TypePill({ value }: { value: string }) {
   const type = partnerTypeLook(value);
@@ -45,8 +44,8 @@ export function PartnershipTable({ rows, onEdit, onDelete }: PartnershipTablePro
             <td className={bodyCell}>
               <TypePill value={p.partner_type} />
             </td>
-            <td className={bodyCell}>{orDash(p.intervention_domain)}</td>
-            <td className={bodyCell}>{orDash(p.realization)}</td>
+            <td className={bodyCell}>{orElse(p.intervention_domain, '—')}</td>
+            <td className={bodyCell}>{orElse(p.realization, '—')}</td>
             <td className={`${bodyCell} text-right whitespace-nowrap`}>
               <IconButton icon={<Pencil size={16} />} title="Modifier" onClick={() => onEdit(p)} />
               <IconButton icon={<Trash2 size={16} />} title="Supprimer" variant="danger" onClick={() => onDelete(p)} />

@@ -23,7 +23,7 @@ import { PartnershipTable } from './PartnershipTable';
 import { partnerTypes } from './partnerTypes';
 
 // The page's colour in the light theme, its accent in both themes.
-export const partnershipsColor = navItemFor('partnerships').color;
+const partnershipsColor = navItemFor('partnerships').color;
 
 const rowsPerPage = 10;
 const noFilter: PartnershipFilter = { type: '', search: '' };

@@ -6,10 +6,11 @@ import { formatAmount } from '../shell/amounts';
 import type { BudgetSummaryRow } from '../shell/records';
 import { useTheme } from '../shell/theme';
 import { Card } from '../shell/widgets';
-import { executionRate } from './budgetFigures';
+import { sum } from './budgetFigures';
 import { amountCell, bodyCell, headCell, muted } from './budgetTableStyles';
-import { ExecutionBar } from './ExecutionBar';
+import { Execution } from './ExecutionBar';
 import { categoryColor } from './financeConstants';
+import { PlannedActual } from './PlannedActual';
 
 export const incomeColor = '#1f9d55';
 
@@ -23,10 +24,7 @@ export interface RecettesBudgetTableProps {
 }
 
 const sums = (rows: readonly BudgetSummaryRow[]) => (
-  <span className="text-[0.8125rem] text-[var(--text-secondary)]">
-    Prévu <strong className="text-[var(--text-primary)]">{formatAmount(rows.reduce((t, r) => t + r.planned_amount, 0))}</strong>
-    {' · '}Réalisé <strong className="text-[var(--text-primary)]">{formatAmount(rows.reduce((t, r) => t + r.actual_amount, 0))}</strong>
-  </span>
+  <PlannedActual planned={sum(rows, 'planned_amount')} actual={sum(rows, 'actual_amount')} />
 );
 
 export function RecettesBudgetTable({ rows, hasRows, rubriqueOf, committed, plannedField, accent }: RecettesBudgetTableProps) {
@@ -68,11 +66,7 @@ export function RecettesBudgetTable({ rows, hasRows, rubriqueOf, committed, plan
                 <td className={bodyCell}>{plannedField(row)}</td>
                 <td className={amountCell}>{formatAmount(row.actual_amount)}</td>
                 <td className={bodyCell}>
-                  {row.planned_amount > 0 ? (
-                    <ExecutionBar rate={executionRate(row.actual_amount, row.planned_amount)} over={false} accent={accent} />
-                  ) : (
-                    <span className={muted}>—</span>
-                  )}
+                  <Execution planned={row.planned_amount} actual={row.actual_amount} accent={accent} flagOver={false} />
                 </td>
                 <td className={amountCell}>{engaged > 0 ? formatAmount(engaged) : <span className={muted}>—</span>}</td>
                 <td className={amountCell}>

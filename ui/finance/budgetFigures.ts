@@ -1,17 +1,19 @@
 // The Budget page's pure work: planned-against-actual rows split by kind, totals and execution
 // rates over every row, the amounts committed against each income, the rubrique chips, the
 // filters and the grouping of expense posts by rubrique.
-import { mergeBudgetRows } from '../shell/budgetRows';
+import { filterNoteOf } from '../reports/exportSpec';
+import { mergeBudgetRows, rowKey } from '../shell/budgetRows';
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { rubriqueByLabel } from './financeConstants';
+import { committedByIncome } from './fundingEnvelope';
 
 export const carryOverCategory = "Report de l'année précédente";
 
 // The group of the expense posts that have no rubrique (an operation filed under an equipment name).
 export const noRubrique = 'Autre';
-export const noRubriqueTitle = 'Autre dépense';
+const noRubriqueTitle = 'Autre dépense';
 
-export const budgetRowKey = (row: BudgetSummaryRow) => `${row.kind}::${row.category}`;
+export const budgetRowKey = (row: BudgetSummaryRow) => rowKey(row.kind, row.category);
 
 // Actual over planned when something is planned, else 0.
 export const executionRate = (actual: number, planned: number) => (planned > 0 ? actual / planned : 0);
@@ -34,7 +36,7 @@ export interface BudgetFigures {
   carryOver: number; // the planned amount of the carry-over line, 0 without one
 }
 
-const sum = (rows: readonly BudgetSummaryRow[], field: 'planned_amount' | 'actual_amount') =>
+export const sum = (rows: readonly BudgetSummaryRow[], field: 'planned_amount' | 'actual_amount') =>
   rows.reduce((total, row) => total + row[field], 0);
 
 // Rows of another kind than "recette" and "depense" are not shown.
@@ -46,10 +48,6 @@ export function budgetFigures(
   const rows = mergeBudgetRows(categories, operations, lines);
   const recetteRows = rows.filter((row) => row.kind === 'recette');
   const depenseRows = rows.filter((row) => row.kind === 'depense');
-  const committed = new Map<string, number>();
-  for (const op of operations)
-    if (op.kind === 'depense' && op.funded_by_category)
-      committed.set(op.funded_by_category, (committed.get(op.funded_by_category) ?? 0) + op.amount);
   const carryLine = lines.find((line) => line.kind === 'recette' && line.category === carryOverCategory);
   return {
     recetteRows,
@@ -61,7 +59,7 @@ export function budgetFigures(
       plannedDepenses: sum(depenseRows, 'planned_amount'),
       actualDepenses: sum(depenseRows, 'actual_amount'),
     },
-    committed,
+    committed: committedByIncome(operations),
     carryOver: carryLine?.planned_amount ?? 0,
   };
 }
@@ -110,10 +108,7 @@ export function shownDepenseRows(
 }
 
 export function budgetFilterNote({ rubrique, search }: BudgetFilter): string | null {
-  const parts: string[] = [];
-  if (rubrique !== '') parts.push(`Rubrique = ${rubrique}`);
-  if (search.trim() !== '') parts.push(`recherche « ${search.trim()} »`);
-  return parts.length > 0 ? `Filtré : ${parts.join(' · ')}` : null;
+  return filterNoteOf([rubrique !== '' ? `Rubrique = ${rubrique}` : null], search);
 }
 
 export interface ExpenseGroup {

@@ -1,7 +1,7 @@
 // The page side's fixed finance vocabulary, shared by the finance pages, the operations import,
 // the reports and the dashboard: payment methods and accounts with their labels, copies of the
 // core's default income labels and built-in rubrique codes (in the core's order), the map from
-// an expense post to its rubrique, and the colour of a category.
+// an expense post to its rubrique, the labels of a kind and of an account, the colours of the money figures and of a category.
 import { navItemFor } from '../shell/navigation';
 import { seriesColor } from '../shell/palette';
 import type { FinanceCategory } from '../shell/records';
@@ -26,7 +26,16 @@ export const financeAccounts = [
   { value: 'banque', label: 'Banque' },
 ] as const;
 
-export const officialIncomeSources = [
+// Income, expenses, the cash box and the bank, in every figure card and chart of money.
+export const moneyColors = { income: '#15803d', expense: '#b91c1c', cash: '#0ea5e9', bank: '#6366f1' } as const;
+
+// The label of an operation's kind; anything but an income reads as an expense.
+export const operationKindLabel = (kind: string): string => (kind === 'recette' ? 'Recette' : 'Dépense');
+
+// The stored account capitalised, not looked up: the core keeps any account text.
+export const accountLabel = (account: string): string => account.charAt(0).toUpperCase() + account.slice(1);
+
+const officialIncomeSources = [
   'Frais d\'inscription (3 000 à 5 000 FCFA)',
   'Contribution des partenaires',
   'Contribution des collectivités locales',

@@ -1,5 +1,6 @@
 // The journal's filters: by kind, by a search in the category, note and receipt number, and by
 // a date range; the counts of the kind toggles; the note describing active filters in exports.
+import { filterNoteOf } from '../reports/exportSpec';
 import type { Transaction } from '../shell/records';
 
 export type KindFilter = 'all' | 'recette' | 'depense';
@@ -41,12 +42,10 @@ export function kindCounts(operations: readonly Transaction[]): Record<KindFilte
 
 // "Filtré : ..." with the active filters in a fixed order; null when none is active.
 export function filterNote(filters: OperationFilters): string | null {
-  const parts: string[] = [];
-  if (filters.kind === 'recette') parts.push('Recettes uniquement');
-  if (filters.kind === 'depense') parts.push('Dépenses uniquement');
-  if (filters.from) parts.push(`À partir du ${filters.from}`);
-  if (filters.to) parts.push(`Jusqu'au ${filters.to}`);
-  const search = filters.search.trim();
-  if (search) parts.push(`recherche « ${search} »`);
-  return parts.length ? `Filtré : ${parts.join(' · ')}` : null;
+  return filterNoteOf([
+    filters.kind === 'recette' ? 'Recettes uniquement' : null,
+    filters.kind === 'depense' ? 'Dépenses uniquement' : null,
+    filters.from ? `À partir du ${filters.from}` : null,
+    filters.to ? `Jusqu'au ${filters.to}` : null,
+  ], filters.search);
 }

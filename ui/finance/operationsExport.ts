@@ -3,7 +3,7 @@
 import type { ExportSpec } from '../reports/exportSpec';
 import { formatAmount } from '../shell/amounts';
 import type { FinanceSummary, Transaction } from '../shell/records';
-import { financesAccent, paymentMethodLabel } from './financeConstants';
+import { financesAccent, operationKindLabel, paymentMethodLabel } from './financeConstants';
 import { filterNote, type OperationFilters } from './operationFilters';
 
 export interface OperationsExport {
@@ -20,7 +20,7 @@ function row(operation: Transaction): string[] {
   const income = operation.kind === 'recette';
   return [
     operation.transaction_date,
-    income ? 'Recette' : 'Dépense',
+    operationKindLabel(operation.kind),
     operation.category,
     operation.funded_by_category ?? '—',
     operation.account,

@@ -13,7 +13,7 @@ export const partnerTypes: readonly PartnerType[] = [
   { value: 'autre', label: 'Autre', color: '#8b5cf6', darkColor: '#a78bfa' },
 ];
 
-export function findPartnerType(value: string): PartnerType | undefined {
+function findPartnerType(value: string): PartnerType | undefined {
   return partnerTypes.find((type) => type.value === value);
 }
 

@@ -1,5 +1,5 @@
 // The Partenariats page's pure work: chip counts, filters, the filter note and the export.
-import type { ExportSpec } from '../reports/exportSpec';
+import { filterNoteOf, type ExportSpec } from '../reports/exportSpec';
 import type { Partnership } from '../shell/records';
 import { partnerTypeLabel, partnerTypes } from './partnerTypes';
 
@@ -29,10 +29,7 @@ export function filterPartnerships(list: readonly Partnership[], { type, search 
 }
 
 export function partnershipFilterNote({ type, search }: PartnershipFilter): string | null {
-  const parts: string[] = [];
-  if (type !== '') parts.push(`Type = ${partnerTypeLabel(type)}`);
-  if (search.trim() !== '') parts.push(`recherche « ${search.trim()} »`);
-  return parts.length > 0 ? `Filtré : ${parts.join(' · ')}` : null;
+  return filterNoteOf([type !== '' ? `Type = ${partnerTypeLabel(type)}` : null], search);
 }
 
 const orDash = (text: string | null) => text ?? '—';

@@ -1,5 +1,6 @@
 // The Finances page's six reads for one school year, made together and kept together.
 import { api } from '../shell/commands';
+import { sharedReads } from '../shell/sharedReads';
 import type { BudgetLine, FinanceCategory, FinanceSummary, Rubrique, Transaction } from '../shell/records';
 import { usePageData, type PageData } from '../shell/usePageData';
 
@@ -14,12 +15,12 @@ export interface FinancesData {
 
 async function readFinances(schoolYear: string): Promise<FinancesData> {
   const [operations, summary, categories, rubriques, parameters, budgetLines] = await Promise.all([
-    api.listTransactions(schoolYear),
+    sharedReads.listTransactions(schoolYear),
     api.getFinanceSummary(schoolYear),
-    api.listFinanceCategories(),
+    sharedReads.listFinanceCategories(),
     api.listRubriques(),
     api.getYearParameters(schoolYear),
-    api.listBudgetLines(schoolYear),
+    sharedReads.listBudgetLines(schoolYear),
   ]);
   return { operations, summary, categories, rubriques, students: parameters.enrolled_students_count, budgetLines };
 }

@@ -11,6 +11,7 @@ import { ListPanel } from '../shell/ListPanel';
 import { seriesColor } from '../shell/palette';
 import type { Equipment } from '../shell/records';
 import { confirmedCall } from '../shell/reportedCall';
+import { sharedReads } from '../shell/sharedReads';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -36,7 +37,7 @@ const sortedEquipment = (records: readonly Equipment[], filters: EquipmentFilter
 type FormState = { open: false } | { open: true; editing: Equipment | null };
 
 export function EquipmentPage() {
-  const { data: records, error, reload } = usePageData(api.listEquipment, 'equipment');
+  const { data: records, error, reload } = usePageData(sharedReads.listEquipment, 'equipment');
   const [form, setForm] = useState<FormState>({ open: false });
   const [importing, setImporting] = useState(false);
   const dark = useTheme() === 'dark';

@@ -12,6 +12,7 @@ import { ListPanel } from '../shell/ListPanel';
 import { navItemFor, pageColor } from '../shell/navigation';
 import type { StockItem } from '../shell/records';
 import { confirmedCall } from '../shell/reportedCall';
+import { sharedReads } from '../shell/sharedReads';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
@@ -29,7 +30,7 @@ const noFilters: StockFilters = { status: 'all', search: '' };
 export function StockPage() {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
   const establishmentName = settingsStore((state) => state.settings.establishment_name);
-  const { data: items, error, reload } = usePageData(() => api.listStockItems(schoolYear), schoolYear);
+  const { data: items, error, reload } = usePageData(() => sharedReads.listStockItems(schoolYear), schoolYear);
   const [form, setForm] = useState<{ item: StockItem | null } | null>(null);
   const [importing, setImporting] = useState(false);
   const colour = pageColor(navItemFor('stock'), useTheme());

@@ -1,7 +1,7 @@
 // The Matériel page's pure work: filters, the grouped sort order, the export description and the
 // reading of the quantities per state of a new record.
 import type { ExportSpec } from '../reports/exportSpec';
-import { signatureTitles } from '../reports/exportSpec';
+import { filterNoteOf, signatureTitles } from '../reports/exportSpec';
 import { navItemFor } from '../shell/navigation';
 import { notANumberMessage, readNumberText } from '../shell/numberText';
 import type { Equipment } from '../shell/records';
@@ -54,13 +54,11 @@ export function continuesGroup(rows: readonly Equipment[], index: number): boole
 }
 
 export function filterNote(filters: EquipmentFilters): string | null {
-  const parts: string[] = [];
-  if (filters.category) parts.push(`Catégorie = ${filters.category}`);
-  if (filters.from) parts.push(`Acquis à partir du ${filters.from}`);
-  if (filters.to) parts.push(`Acquis jusqu'au ${filters.to}`);
-  const search = filters.search.trim();
-  if (search) parts.push(`recherche « ${search} »`);
-  return parts.length > 0 ? `Filtré : ${parts.join(' · ')}` : null;
+  return filterNoteOf([
+    filters.category ? `Catégorie = ${filters.category}` : null,
+    filters.from ? `Acquis à partir du ${filters.from}` : null,
+    filters.to ? `Acquis jusqu'au ${filters.to}` : null,
+  ], filters.search);
 }
 
 // `rows` are the filtered records in the page's order, over all pages.

@@ -1,6 +1,6 @@
 // The Stocks page's pure work: the status filter and search, the counts of the status buttons,
 // and the export description of the filtered list.
-import type { ExportSpec } from '../reports/exportSpec';
+import { filterNoteOf, type ExportSpec } from '../reports/exportSpec';
 import { navItemFor } from '../shell/navigation';
 import type { StockItem } from '../shell/records';
 import { isShortOfStock, missingQuantity, roundQuantity, stockCoverage } from './stockQuantities';
@@ -41,11 +41,7 @@ const statusNotes: Record<StockStatus, string | null> = {
 };
 
 export function stockFilterNote({ status, search }: StockFilters): string | null {
-  const parts = [statusNotes[status]];
-  const needle = search.trim();
-  if (needle !== '') parts.push(`recherche « ${needle} »`);
-  const active = parts.filter((part): part is string => part !== null);
-  return active.length === 0 ? null : `Filtré : ${active.join(' · ')}`;
+  return filterNoteOf([statusNotes[status]], search);
 }
 
 export interface StockExportInput {

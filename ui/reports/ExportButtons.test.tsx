@@ -4,6 +4,7 @@ import { pdfPageTexts, readWorkbook } from '../e2e/readBack.mjs';
 import { settingsStore } from '../settings/settingsStore';
 import { installFakeHost, type SentCall } from '../testing/fakeHost';
 import { pageTestFrame, toastList as toasts } from '../testing/pageTest';
+import { settings } from '../testing/records';
 import { completeSpec, ExportButtons } from './ExportButtons';
 import { fileFolder, reportSpec } from './exportFixtures';
 import type { ExportSpec } from './exportSpec';
@@ -107,9 +108,7 @@ describe('completing the description', () => {
   });
 
   it('leaves the fields absent when the settings hold none', () => {
-    settingsStore.setState({
-      settings: { establishment_name: '', current_school_year: '2024-2025', ia_label: null, ief_label: null, excel_password: null },
-    });
+    settingsStore.setState({ settings: settings() });
     const completed = completeSpec(reportSpec({ iaLabel: undefined, iefLabel: null, excelPassword: undefined }));
     expect([completed.iaLabel, completed.iefLabel, completed.excelPassword]).toEqual([null, null, null]);
   });

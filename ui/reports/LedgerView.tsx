@@ -1,6 +1,6 @@
 // The general ledger on screen: 15 operations per page with their running balance.
 import { useMemo } from 'react';
-import { rubriqueByLabel } from '../finance/financeConstants';
+import { accountLabel, rubriqueByLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { Pager } from '../shell/widgets';
 import { ledgerRows } from './ledgerReport';
@@ -13,8 +13,6 @@ const columns = [
   { label: 'Date' }, { label: 'Compte' }, { label: 'Catégorie' }, { label: 'Montant', right: true },
   { label: 'Solde', right: true },
 ];
-
-const capitalized = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
 export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportView }) {
   const rows = useMemo(() => ledgerRows(lists.operations), [lists.operations]);
@@ -29,7 +27,7 @@ export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportVi
           return (
             <tr key={op.id} className={rowClass}>
               <td className={`${cellClass} whitespace-nowrap tabular-nums`}>{op.transaction_date}</td>
-              <td className={cellClass}>{capitalized(op.account)}</td>
+              <td className={cellClass}>{accountLabel(op.account)}</td>
               <td className={cellClass}>
                 <CategoryLabel kind={op.kind} label={op.category} rubriques={rubriques} dark={view.dark} />
               </td>

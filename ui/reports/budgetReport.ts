@@ -1,4 +1,5 @@
 // The budget summary: planned against actual for every category of the year.
+import { operationKindLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import { mergeBudgetRows } from '../shell/budgetRows';
 import type { BudgetSummaryRow } from '../shell/records';
@@ -9,11 +10,9 @@ import { reportExportSpec, titleLine, type ReportInput, type ReportLists } from 
 export const budgetReportRows = (lists: ReportLists): BudgetSummaryRow[] =>
   mergeBudgetRows(lists.categories, lists.operations, lists.budgetLines);
 
-const kindLabel = (kind: string) => (kind === 'recette' ? 'Recette' : 'Dépense');
-
 export function budgetText(input: ReportInput): string {
   const lines = budgetReportRows(input.lists).map((row) =>
-    `${kindLabel(row.kind)} — ${row.category.padEnd(40, '.')} prévu ${formatAmount(row.planned_amount)} / réalisé ${formatAmount(row.actual_amount)}`);
+    `${operationKindLabel(row.kind)} — ${row.category.padEnd(40, '.')} prévu ${formatAmount(row.planned_amount)} / réalisé ${formatAmount(row.actual_amount)}`);
   return [titleLine('SYNTHÈSE BUDGÉTAIRE', input), '', ...lines].join('\n');
 }
 
@@ -28,7 +27,7 @@ export function budgetSpec(input: ReportInput): ExportSpec {
     {
       head: ['Type', 'Catégorie', 'Prévu', 'Réalisé'],
       body: budgetReportRows(input.lists).map((row) => [
-        kindLabel(row.kind), row.category, formatAmount(row.planned_amount), formatAmount(row.actual_amount),
+        operationKindLabel(row.kind), row.category, formatAmount(row.planned_amount), formatAmount(row.actual_amount),
       ]),
     },
   ], { signatures: signatureTitles });

@@ -1,4 +1,5 @@
 // The general ledger: the year's operations oldest first with their running balance.
+import { operationKindLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
 import type { Transaction } from '../shell/records';
 import { csvLines, type CsvCell } from './csvRow';
@@ -40,7 +41,7 @@ export function ledgerSpec(input: ReportInput): ExportSpec {
     {
       head: ['Date', 'Compte', 'Type', 'Catégorie', 'Montant', 'Solde'],
       body: ledgerRows(input.lists.operations).map(({ operation: op, balance }) => [
-        op.transaction_date, op.account, op.kind === 'recette' ? 'Recette' : 'Dépense', op.category,
+        op.transaction_date, op.account, operationKindLabel(op.kind), op.category,
         formatAmount(op.amount), formatAmount(balance),
       ]),
     },

@@ -2,6 +2,7 @@
 // together, with the establishment and the year; and the pieces all six share.
 import { api } from '../shell/commands';
 import { navItemFor } from '../shell/navigation';
+import { sharedReads } from '../shell/sharedReads';
 import type {
   BudgetLine, Equipment, FinanceCategory, Partnership, Rubrique, StockItem, Transaction,
 } from '../shell/records';
@@ -26,12 +27,12 @@ export interface ReportInput {
 // The seven requests start together; the first failure fails the load.
 export async function loadReportLists(schoolYear: string): Promise<ReportLists> {
   const [operations, equipment, categories, rubriques, budgetLines, stockItems, partnerships] = await Promise.all([
-    api.listTransactions(schoolYear),
-    api.listEquipment(),
-    api.listFinanceCategories(),
+    sharedReads.listTransactions(schoolYear),
+    sharedReads.listEquipment(),
+    sharedReads.listFinanceCategories(),
     api.listRubriques(),
-    api.listBudgetLines(schoolYear),
-    api.listStockItems(schoolYear),
+    sharedReads.listBudgetLines(schoolYear),
+    sharedReads.listStockItems(schoolYear),
     api.listPartnerships(schoolYear),
   ]);
   return { operations, equipment, categories, rubriques, budgetLines, stockItems, partnerships };

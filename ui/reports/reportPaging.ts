@@ -1,7 +1,7 @@
 // The page indexes of the three paged report views. They belong to the page, so they outlive a
 // tab switch and a change of year; after each load they come back within the new lists.
-import { clampPageIndex, pageCount, pageRows } from '../shell/paging';
-import type { Paging } from '../shell/usePaging';
+import { clampPageIndex } from '../shell/paging';
+import { pagingOf, type Paging } from '../shell/usePaging';
 import type { ReportLists } from './reportInput';
 import type { ReportView } from './reportView';
 
@@ -33,9 +33,5 @@ export function clampReportPages(pages: ReportPages, lists: ReportLists): Report
 
 // A paged view's rows at the page's index for it, read within range as every list's pages are.
 export function reportPaging<T>(view: ReportView, report: PagedReport, rows: readonly T[]): Paging<T> {
-  const size = reportPageSizes[report];
-  const index = clampPageIndex(view.pages[report], rows.length, size);
-  return {
-    index, pages: pageCount(rows.length, size), rows: pageRows(rows, index, size), setIndex: (i) => view.setPage(report, i),
-  };
+  return pagingOf(rows, view.pages[report], reportPageSizes[report], (i) => view.setPage(report, i));
 }

@@ -1,8 +1,8 @@
 // The installed version and the way to the maker's updates page.
-import { useEffect, useState } from 'react';
 import { Info, RefreshCw } from 'lucide-react';
 import { openExternalUrl, readAppVersion } from '../shell/hostDialogs';
 import { reportedCall } from '../shell/reportedCall';
+import { usePageData } from '../shell/usePageData';
 import { Card, UiButton } from '../shell/widgets';
 import { CardNote } from './settingsWidgets';
 
@@ -10,21 +10,8 @@ import { CardNote } from './settingsWidgets';
 const updatesPageUrl = 'https://www.carveno.com/tiram/mises-a-jour';
 
 export function AboutCard() {
-  const [version, setVersion] = useState('');
-
   // Read once; a failed read leaves "…".
-  useEffect(() => {
-    let shown = true;
-    readAppVersion().then(
-      (text) => {
-        if (shown) setVersion(text);
-      },
-      () => {},
-    );
-    return () => {
-      shown = false;
-    };
-  }, []);
+  const { data: version } = usePageData(readAppVersion, 'app-version');
 
   const checkUpdates = () => void reportedCall(() => openExternalUrl(updatesPageUrl), "Impossible d'ouvrir le site");
 

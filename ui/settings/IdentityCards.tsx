@@ -25,11 +25,11 @@ export function EstablishmentCard({ name, onNameChange }: { name: string; onName
 export function InspectorateCard() {
   const [ia, setIa] = useState(() => settingsStore.getState().settings.ia_label ?? '');
   const [ief, setIef] = useState(() => settingsStore.getState().settings.ief_label ?? '');
-  const save = async () => {
-    await api.setIaLabel(ia.trim());
-    await api.setIefLabel(ief.trim());
-    await settingsStore.getState().refresh();
-  };
+  const save = () =>
+    settingsStore.getState().keepSettings(async () => {
+      await api.setIaLabel(ia.trim());
+      return api.setIefLabel(ief.trim());
+    });
   return (
     <Card
       title="Inspection d'Académie / Inspection de l'Éducation et de la Formation"
@@ -55,10 +55,7 @@ export function InspectorateCard() {
 
 export function WorkbookPasswordCard() {
   const [password, setPassword] = useState(() => settingsStore.getState().settings.excel_password ?? '');
-  const save = async () => {
-    await api.setExcelPassword(password.trim());
-    await settingsStore.getState().refresh();
-  };
+  const save = () => settingsStore.getState().keepSettings(() => api.setExcelPassword(password.trim()));
   return (
     <Card title="Protection des exports Excel" icon={<Lock size={16} />} className={cardBody}>
       <CardNote>

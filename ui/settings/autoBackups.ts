@@ -7,7 +7,7 @@ import type { AutoBackupEntry } from '../shell/records';
 // copies with (the UTC day is still yesterday just after midnight east of Greenwich).
 export const manualBackupName = (at: Date = new Date()): string => `tiram-sauvegarde-${localDateText(at)}.sqlite3`;
 
-export const autoBackupKindLabels: Record<string, string> = {
+const autoBackupKindLabels: Record<string, string> = {
   quotidienne: 'Sauvegarde du jour',
   'avant-restauration': 'Copie avant restauration',
   'avant-effacement': 'Copie avant effacement',

@@ -1,11 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Settings } from '../shell/records';
 import { installFakeHost } from '../testing/fakeHost';
+import { settings } from '../testing/records';
 import { settingsStore } from './settingsStore';
-
-const settingsWith = (current_school_year: string, establishment_name = ''): Settings => ({
-  establishment_name, current_school_year, ia_label: null, ief_label: null, excel_password: null,
-});
 
 // A small core: its settings and year list, with set_current_school_year as the core does it.
 function fakeCore(current: string, years: string[], fail: Record<string, string> = {}) {
@@ -13,7 +9,7 @@ function fakeCore(current: string, years: string[], fail: Record<string, string>
   const calls = installFakeHost({
     get_settings: () => {
       if (fail.get_settings) throw fail.get_settings;
-      return settingsWith(state.current);
+      return settings(state.current);
     },
     list_school_years: () => {
       if (fail.list_school_years) throw fail.list_school_years;
@@ -23,7 +19,7 @@ function fakeCore(current: string, years: string[], fail: Record<string, string>
       if (fail.set_current_school_year) throw fail.set_current_school_year;
       if (!state.years.includes(year as string)) state.years = [...state.years, year as string].sort();
       state.current = year as string;
-      return settingsWith(state.current);
+      return settings(state.current);
     },
   });
   return { state, calls, written: () => calls.filter((c) => c.cmd === 'set_current_school_year').map((c) => c.args.year) };
@@ -31,7 +27,7 @@ function fakeCore(current: string, years: string[], fail: Record<string, string>
 
 describe('settingsStore.refresh', () => {
   beforeEach(() => {
-    settingsStore.setState({ settings: settingsWith(''), schoolYears: [], loading: true, error: null });
+    settingsStore.setState({ settings: settings(''), schoolYears: [], loading: true, error: null });
   });
   afterEach(() => {
     delete window.__TIRAM_TRANSPORT__;
@@ -98,7 +94,7 @@ describe('settingsStore.refresh', () => {
 
 describe('settingsStore.setCurrentSchoolYear', () => {
   beforeEach(() => {
-    settingsStore.setState({ settings: settingsWith('2024-2025'), schoolYears: ['2024-2025'], loading: false, error: null });
+    settingsStore.setState({ settings: settings('2024-2025'), schoolYears: ['2024-2025'], loading: false, error: null });
   });
   afterEach(() => {
     delete window.__TIRAM_TRANSPORT__;

@@ -13,6 +13,7 @@ interface SettingsState {
   error: string | null;
   refresh: () => Promise<void>;
   setEstablishmentName: (name: string) => Promise<void>;
+  keepSettings: (save: () => Promise<Settings>) => Promise<void>;
   setCurrentSchoolYear: (year: string) => Promise<void>;
 }
 
@@ -53,6 +54,11 @@ export const settingsStore = create<SettingsState>()((set) => ({
   setEstablishmentName: async (name) => {
     const settings = await api.setEstablishmentName(name);
     set({ settings });
+  },
+
+  // Every setter of the core answers the whole stored record: that answer is kept.
+  keepSettings: async (save) => {
+    set({ settings: await save() });
   },
 
   // Both calls must succeed before anything is stored.

@@ -110,6 +110,24 @@ describe('appRoot', () => {
     expect([...reads().slice(beforeReturn)].sort()).toEqual([...atStart].sort());
   });
 
+  it('a register page that loads beside the bell reads each list they share once, and reads it', async () => {
+    const calls = host({
+      list_rubriques: () => [],
+      get_year_parameters: () => ({ school_year: '2024-2025', enrolled_students_count: 0 }),
+    });
+    render(<AppRoot />);
+    await settle();
+    const bellLists = ['list_equipment', 'list_finance_categories', 'list_transactions', 'list_budget_lines', 'list_stock_items'];
+    for (const page of ['Finances', 'Budget', 'Rapports', 'Stocks', 'Matériel']) {
+      const before = calls.length;
+      fireEvent.click(screen.getByRole('button', { name: new RegExp(page) }));
+      await settle();
+      expect(screen.getByRole('heading', { level: 1 }).textContent).toBe(page);
+      const shared = calls.slice(before).map((c) => c.cmd).filter((cmd) => bellLists.includes(cmd));
+      expect([...shared].sort(), page).toEqual([...bellLists].sort());
+    }
+  });
+
   it('the bell counts the alerts of the year and loads them again at each change of page', async () => {
     const calls = host({ list_stock_items: () => [{ id: 's', school_year: '2024-2025', name: 'Craie', unit: null, planned_consumption: 5, available_quantity: 1, observations: null }] });
     render(<AppRoot />);

@@ -6,3 +6,8 @@ export function formatAmount(amount: number): string {
   const digits = String(Math.abs(rounded)).replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
   return `${sign}${digits} FCFA`;
 }
+
+// A figure card's amount: "…" while it is not read (or could not be).
+export function amountOrPending(amount: number | undefined): string {
+  return amount === undefined ? '…' : formatAmount(amount);
+}

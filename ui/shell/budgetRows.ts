@@ -2,7 +2,7 @@
 import type { BudgetLine, BudgetSummaryRow, FinanceCategory, Transaction } from './records';
 
 // Exact texts: no trimming or case folding, and each kind keeps its own rows.
-const rowKey = (kind: string, category: string) => `${kind}::${category}`;
+export const rowKey = (kind: string, category: string) => `${kind}::${category}`;
 
 export function mergeBudgetRows(
   categories: readonly FinanceCategory[],

@@ -1,7 +1,8 @@
-// The lists that both the dashboard and the alerts read. When they start loading at the same
-// moment (the first view, a change of page or of school year starts both in one go), each list
-// is read from the core once and its answer serves both: on a large school the operations of
-// a year are megabytes. Only reads started in the same run of the page's script share an
+// The lists the bell reads, shared with whatever page loads beside it (the dashboard,
+// Finances, Budget, Rapports, Stocks, Matériel). When they start loading at the same moment
+// (the first view, a change of page or of school year starts both in one go), each list is
+// read from the core once and its answer serves all: on a large school the operations of a
+// year are megabytes. Callers never change the arrays they get. Only reads started in the same run of the page's script share an
 // answer; a read begun earlier may predate a save, so any later caller reads again.
 import { api } from './commands';
 

@@ -8,12 +8,19 @@ export interface Paging<T> {
   setIndex: (index: number) => void;
 }
 
+// The page of the rows at the wanted index, brought back within range.
+export function pagingOf<T>(
+  rows: readonly T[], wanted: number, pageSize: number, setIndex: (index: number) => void,
+): Paging<T> {
+  const index = clampPageIndex(wanted, rows.length, pageSize);
+  return { index, pages: pageCount(rows.length, pageSize), rows: pageRows(rows, index, pageSize), setIndex };
+}
+
 // The page index of a list, read back within range at every render: after a reload or a
 // deletion that shortens the list, the user lands on the last page that exists.
 export function usePaging<T>(rows: readonly T[], pageSize: number): Paging<T> {
   const [wanted, setIndex] = useState(0);
-  const index = clampPageIndex(wanted, rows.length, pageSize);
-  return { index, pages: pageCount(rows.length, pageSize), rows: pageRows(rows, index, pageSize), setIndex };
+  return pagingOf(rows, wanted, pageSize, setIndex);
 }
 
 export interface FilteredPaging<T, F> {

@@ -4,9 +4,10 @@ import { useMemo, type ReactNode } from 'react';
 import {
   Archive, Boxes, Building2, ChartPie, Handshake, Landmark, PiggyBank, Receipt, TrendingUp, Wallet, Wrench,
 } from 'lucide-react';
+import { moneyColors } from '../../finance/financeConstants';
 import { stockCoverage } from '../../material/stockQuantities';
 import { settingsStore } from '../../settings/settingsStore';
-import { formatAmount } from '../amounts';
+import { amountOrPending, formatAmount } from '../amounts';
 import { BarChart, HorizontalBars, LineChart, SegmentBar } from '../charts';
 import { LoadFailure } from '../LoadFailure';
 import { navItemFor, pageColor, type PageId } from '../navigation';
@@ -19,11 +20,6 @@ import {
 import { QuickActionButton } from './QuickActionButton';
 import { schoolYearMonths, type SchoolMonth } from './schoolYearMonths';
 import { useDashboardData, type DashboardData } from './useDashboardData';
-
-const incomeColor = '#15803d';
-const expenseColor = '#b91c1c';
-const cashColor = '#0ea5e9';
-const bankColor = '#6366f1';
 
 function Muted({ children }: { children: ReactNode }) {
   return <p className="text-[0.875rem] text-[var(--text-muted)]">{children}</p>;
@@ -68,7 +64,7 @@ function useFigures(data: DashboardLists | null, months: readonly SchoolMonth[])
 
 export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
   const schoolYear = settingsStore((state) => state.settings.current_school_year);
-  const { data, error, retry } = useDashboardData(schoolYear);
+  const { data, error, reload } = useDashboardData(schoolYear);
   // The months follow the year of the figures shown, which may still be the former year's.
   const figuresYear = data?.schoolYear ?? schoolYear;
   const months = useMemo(() => schoolYearMonths(figuresYear), [figuresYear]);
@@ -84,12 +80,11 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
 
   // After a failed load a card says its figures could not be read rather than showing zeros.
   const unavailable = <Muted>Données indisponibles.</Muted>;
-  const money = (amount: number | undefined) => (amount === undefined ? '…' : formatAmount(amount));
 
   return (
     <div className="flex flex-col gap-6">
       {error !== null && (
-        <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={retry} />
+        <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={reload} />
       )}
       <div className="grid grid-cols-2 gap-4 lg:grid-cols-5">
         <StatCard
@@ -98,30 +93,30 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
           icon={<Boxes size={20} />}
           accent={equipmentColor}
         />
-        <StatCard label="Recettes" value={money(data?.summary.total_recettes)} icon={<Landmark size={20} />} accent={incomeColor} />
-        <StatCard label="Dépenses" value={money(data?.summary.total_depenses)} icon={<PiggyBank size={20} />} accent={expenseColor} />
-        <StatCard label="Solde caisse" value={money(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent={cashColor} />
-        <StatCard label="Solde banque" value={money(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent={bankColor} />
+        <StatCard label="Recettes" value={amountOrPending(data?.summary.total_recettes)} icon={<Landmark size={20} />} accent={moneyColors.income} />
+        <StatCard label="Dépenses" value={amountOrPending(data?.summary.total_depenses)} icon={<PiggyBank size={20} />} accent={moneyColors.expense} />
+        <StatCard label="Solde caisse" value={amountOrPending(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent={moneyColors.cash} />
+        <StatCard label="Solde banque" value={amountOrPending(data?.summary.solde_banque)} icon={<Building2 size={20} />} accent={moneyColors.bank} />
       </div>
 
       <div className="grid grid-cols-1 gap-4 xl:grid-cols-2">
-        <ChartCard title="Recettes et dépenses cumulées" icon={<TrendingUp size={16} />} accent={cashColor}>
+        <ChartCard title="Recettes et dépenses cumulées" icon={<TrendingUp size={16} />} accent={moneyColors.cash}>
           {figures ? (
             <LineChart
               categories={monthNames}
               series={[
-                { label: 'Recettes cumulées', color: incomeColor, values: figures.money.cumulativeIncome },
-                { label: 'Dépenses cumulées', color: expenseColor, values: figures.money.cumulativeExpense },
+                { label: 'Recettes cumulées', color: moneyColors.income, values: figures.money.cumulativeIncome },
+                { label: 'Dépenses cumulées', color: moneyColors.expense, values: figures.money.cumulativeExpense },
               ]}
               valueFormatter={formatAmount}
             />
           ) : unavailable}
         </ChartCard>
-        <ChartCard title="Trésorerie cumulée" icon={<TrendingUp size={16} />} accent={cashColor}>
+        <ChartCard title="Trésorerie cumulée" icon={<TrendingUp size={16} />} accent={moneyColors.cash}>
           {figures ? (
             <LineChart
               categories={monthNames}
-              series={[{ label: 'Solde', color: cashColor, values: figures.money.cumulativeBalance }]}
+              series={[{ label: 'Solde', color: moneyColors.cash, values: figures.money.cumulativeBalance }]}
               valueFormatter={formatAmount}
             />
           ) : unavailable}
@@ -144,7 +139,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
               categories={figures.rubriques.map((r) => r.code)}
               series={[
                 { label: 'Prévu', color: budgetColor, values: figures.rubriques.map((r) => r.planned) },
-                { label: 'Réalisé', color: expenseColor, values: figures.rubriques.map((r) => r.actual) },
+                { label: 'Réalisé', color: moneyColors.expense, values: figures.rubriques.map((r) => r.actual) },
               ]}
               valueFormatter={formatAmount}
             />

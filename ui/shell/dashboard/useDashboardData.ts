@@ -5,7 +5,7 @@ import type {
   BudgetLine, Equipment, FinanceCategory, FinanceSummary, Partnership, StockItem, Transaction,
 } from '../records';
 import { toastStore } from '../toastStore';
-import { usePageData } from '../usePageData';
+import { usePageData, type PageData } from '../usePageData';
 
 export interface DashboardData {
   schoolYear: string;
@@ -16,14 +16,6 @@ export interface DashboardData {
   budgetLines: BudgetLine[];
   stockItems: StockItem[];
   partnerships: Partnership[];
-}
-
-export interface DashboardLoad {
-  // The last lists read, or null before the first success and after a failure: a failed
-  // load never leaves zeros or an earlier year's figures standing for this year's.
-  data: DashboardData | null;
-  error: string | null;
-  retry: () => void;
 }
 
 async function loadDashboard(schoolYear: string): Promise<DashboardData> {
@@ -39,11 +31,11 @@ async function loadDashboard(schoolYear: string): Promise<DashboardData> {
   return { schoolYear, summary, equipment, categories, operations, budgetLines, stockItems, partnerships };
 }
 
-export function useDashboardData(schoolYear: string): DashboardLoad {
-  // Until the answers arrive the figures shown before stay, even another year's.
-  const { data, error, reload } = usePageData(() => loadDashboard(schoolYear), schoolYear, {
+// Until the answers arrive the figures shown before stay, even another year's; a failed load
+// leaves no figures (data null), never zeros or an earlier year's standing for this year's.
+export function useDashboardData(schoolYear: string): PageData<DashboardData> {
+  return usePageData(() => loadDashboard(schoolYear), schoolYear, {
     keepAcrossKeys: true,
     onFailure: (text) => toastStore.getState().push(`Échec du chargement du tableau de bord : ${text}`, 'error'),
   });
-  return { data, error, retry: reload };
 }

@@ -4,17 +4,16 @@ import { Search } from 'lucide-react';
 export interface SearchBoxProps {
   value: string;
   onChange: (text: string) => void;
-  placeholder: string;
-  label?: string; // read by assistive tools; the placeholder shows on screen
+  placeholder: string; // on screen; readers are told "Rechercher"
 }
 
 // The search input of a tool bar: a magnifier inside the field, the label kept for readers.
-export function SearchBox({ value, onChange, placeholder, label = 'Rechercher' }: SearchBoxProps) {
+export function SearchBox({ value, onChange, placeholder }: SearchBoxProps) {
   const id = useId();
   return (
     <div className="relative min-w-[14rem] flex-1">
       <label htmlFor={id} className="sr-only">
-        {label}
+        Rechercher
       </label>
       <Search
         size={16}

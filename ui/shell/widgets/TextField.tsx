@@ -3,9 +3,8 @@ export interface TextFieldProps {
   value: string;
   onChange: (text: string) => void;
   placeholder?: string;
-  type?: 'text' | 'date' | 'number';
-  min?: string | number;
-  max?: string | number;
+  type?: 'text' | 'date';
+  max?: string;
   disabled?: boolean;
   // Amounts and quantities are text fields read by the page (see numberText.ts).
   inputMode?: 'decimal' | 'numeric';
@@ -17,7 +16,7 @@ export const fieldInputClass =
 
 // The page owns the text and converts numbers and dates itself. An empty date field is marked, so
 // that the stylesheet shows it empty rather than with the browser's stand-in date.
-export function TextField({ label, value, onChange, placeholder, type = 'text', min, max, disabled, inputMode }: TextFieldProps) {
+export function TextField({ label, value, onChange, placeholder, type = 'text', max, disabled, inputMode }: TextFieldProps) {
   return (
     <label className="flex flex-col gap-1 text-[0.875rem]">
       {label && <span className="font-medium text-[var(--text-secondary)]">{label}</span>}
@@ -26,7 +25,6 @@ export function TextField({ label, value, onChange, placeholder, type = 'text', 
         value={value}
         onChange={(event) => onChange(event.target.value)}
         placeholder={placeholder}
-        min={min}
         max={max}
         disabled={disabled}
         inputMode={inputMode}
