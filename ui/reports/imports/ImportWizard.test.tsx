@@ -3,10 +3,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { invokeCommand } from '../../shell/commands';
 import { toastStore } from '../../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { settle, toastList } from '../../testing/pageTest';
 import { ImportWizard } from './ImportWizard';
 import type { ImportDefinition } from './importTypes';
-
-const settle = () => act(async () => {});
 
 function deferred<T>() {
   let resolve!: (value: T) => void;
@@ -67,7 +66,6 @@ const wizard = (open = true) => (
   <ImportWizard open={open} onClose={onClose} {...definition} onImported={onImported} />
 );
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
-const toasts = () => toastStore.getState().toasts.map((t) => [t.variant, t.message]);
 const bodyRows = () =>
   within(screen.getByRole('table')).getAllByRole('row').slice(1).map((row) => row.textContent);
 
@@ -213,7 +211,7 @@ describe('importWizard', () => {
 
   it('stays on its first step for a file without rows, a failed read or a cancelled dialog', async () => {
     await review('/tmp/vide.csv');
-    expect(toasts()).toEqual([['error', 'Aucune ligne de données reconnue dans ce fichier.']]);
+    expect(toastList()).toEqual([['error', 'Aucune ligne de données reconnue dans ce fichier.']]);
     cleanup();
 
     toastStore.setState({ toasts: [] });
@@ -221,7 +219,7 @@ describe('importWizard', () => {
     render(wizard());
     fireEvent.click(button(/Choisir un fichier à importer/));
     await settle();
-    expect(toasts()).toEqual([['error', 'Échec de la lecture du fichier : Le fichier est utilisé par un autre programme.']]);
+    expect(toastList()).toEqual([['error', 'Échec de la lecture du fichier : Le fichier est utilisé par un autre programme.']]);
     expect(button(/Choisir un fichier à importer/).hasAttribute('disabled')).toBe(false);
     cleanup();
 
@@ -230,7 +228,7 @@ describe('importWizard', () => {
     render(wizard());
     fireEvent.click(button(/Choisir un fichier à importer/));
     await settle();
-    expect(toasts()).toEqual([]);
+    expect(toastList()).toEqual([]);
     expect(calls.map((c) => c.cmd)).toEqual(['plugin:dialog|open']);
     expect(button(/Choisir un fichier à importer/)).toBeTruthy();
   });
@@ -270,7 +268,7 @@ describe('importWizard', () => {
       ['plugin:dialog|save', { options: { defaultPath: 'modele-essais.xlsx', filters: [{ name: 'Excel', extensions: ['xlsx'] }] } }],
       ['export_binary_file', { path: '/tmp/modele-essais.xlsx', contentBase64: 'UEsDBA==' }],
     ]);
-    expect(toasts()).toEqual([['success', 'Modèle téléchargé.']]);
+    expect(toastList()).toEqual([['success', 'Modèle téléchargé.']]);
   });
 
   it('says nothing when the save dialog is cancelled, and names a failed write', async () => {
@@ -279,11 +277,11 @@ describe('importWizard', () => {
     fireEvent.click(button(/Télécharger le modèle Excel/));
     await settle();
     expect(cancelled.map((c) => c.cmd)).toEqual(['plugin:dialog|save']);
-    expect(toasts()).toEqual([]);
+    expect(toastList()).toEqual([]);
 
     host({ export_binary_file: () => { throw 'Permission denied (os error 13)'; } });
     fireEvent.click(button(/Télécharger le modèle Excel/));
     await settle();
-    expect(toasts()).toEqual([['error', 'Échec de la génération du modèle : Permission denied (os error 13)']]);
+    expect(toastList()).toEqual([['error', 'Échec de la génération du modèle : Permission denied (os error 13)']]);
   });
 });
