@@ -26,8 +26,11 @@ async function importFile(name: string, content: string) {
   await writeFile(file, content);
   opened.push(file);
   fireEvent.click(await screen.findByRole('button', { name: 'Importer depuis Excel/CSV' }));
-  fireEvent.click(within(screen.getByRole('dialog')).getByText('Choisir un fichier à importer'));
-  return screen.findByRole('table', {}, { timeout: 10_000 }).then(() => screen.getByRole('dialog'));
+  const dialog = screen.getByRole('dialog');
+  fireEvent.click(within(dialog).getByText('Choisir un fichier à importer'));
+  // The review's own table: the journal behind the wizard is a table too once it has rows.
+  await within(dialog).findByRole('table', {}, { timeout: 10_000 });
+  return dialog;
 }
 
 const statusOf = (dialog: HTMLElement, element: string) =>
