@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { invokeCommand } from '../../shell/commands';
 import { toastStore } from '../../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
-import { settle, toastList } from '../../testing/pageTest';
+import { expectOnOneLine, settle, toastList } from '../../testing/pageTest';
 import { ImportWizard } from './ImportWizard';
 import type { ImportDefinition } from './importTypes';
 
@@ -44,6 +44,7 @@ const files: Record<string, string> = {
   '/tmp/vide.csv': '# rien\n\n',
   '/tmp/refusee.csv': 'Nom\nRefusée\n',
   '/tmp/seule.csv': 'Nom\nSeule\n',
+  '/tmp/montants.csv': 'Nom;Sorte;Détail\nFournitures;;Dépense · Fournitures de bureau · 5 000 FCFA · 2025-03-12\n',
   '/tmp/longue.csv': ['Nom', ...Array.from({ length: 450 }, (_, i) => `Article ${i + 1}`)].join('\n'),
 };
 
@@ -124,6 +125,17 @@ describe('importWizard', () => {
     expect(button('Importer 3 éléments').hasAttribute('disabled')).toBe(false);
     fireEvent.click(button('Recommencer'));
     expect(button(/Choisir un fichier à importer/)).toBeTruthy();
+  });
+
+  it('keeps the amounts and dates of the review on one line, the words around them free to wrap', async () => {
+    host({ 'plugin:dialog|open': () => '/tmp/montants.csv' });
+    render(wizard());
+    fireEvent.click(button(/Choisir un fichier à importer/));
+    await settle();
+    const table = screen.getByRole('table');
+    expectOnOneLine('5 000 FCFA', table);
+    expectOnOneLine('2025-03-12', table);
+    expect(within(table).getByText(/Fournitures de bureau/).textContent).toBe('Dépense · Fournitures de bureau · 5 000 FCFA · 2025-03-12');
   });
 
   it('saves the ready rows in order with the progress shown, cannot be closed meanwhile, then reports and reloads', async () => {

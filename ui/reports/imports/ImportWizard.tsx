@@ -8,7 +8,7 @@ import { errorText } from '../../shell/errorText';
 import { openFileDialog, saveFileDialog } from '../../shell/hostDialogs';
 import { tint } from '../../shell/tint';
 import { toastStore } from '../../shell/toastStore';
-import { Badge, Drawer, UiButton } from '../../shell/widgets';
+import { Badge, Drawer, FigureText, UiButton } from '../../shell/widgets';
 import { importSequentially } from './importSequentially';
 import {
   importButtonText, importedText, progressPercent, reviewCounts, rowStatus, type RowStatus,
@@ -122,12 +122,18 @@ function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
                 <td className="px-3 py-2 text-[var(--text-muted)]">{row.line}</td>
                 <td className="px-3 py-2">
                   <div className="font-medium text-[var(--text-primary)]">{row.label || '—'}</div>
-                  {row.detail && <div className="text-[var(--text-muted)]">{row.detail}</div>}
+                  {row.detail && (
+                    <div className="text-[var(--text-muted)]">
+                      <FigureText text={row.detail} />
+                    </div>
+                  )}
                 </td>
                 <td className="px-3 py-2" style={{ color: look.color }}>
                   <span className="flex items-start gap-1.5">
                     <span className="mt-0.5 shrink-0">{look.icon}</span>
-                    <span>{status.text}</span>
+                    <span>
+                      <FigureText text={status.text} />
+                    </span>
                   </span>
                 </td>
               </tr>
