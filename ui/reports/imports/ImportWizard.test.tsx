@@ -1,8 +1,9 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { invokeCommand } from '../../shell/commands';
 import { toastStore } from '../../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
+import { withListEnds } from '../../testing/listEnd';
 import { expectOnOneLine, settle, toastList } from '../../testing/pageTest';
 import { ImportWizard } from './ImportWizard';
 import type { ImportDefinition } from './importTypes';
@@ -184,23 +185,7 @@ describe('importWizard', () => {
   });
 
   it('draws a long review a slice at a time as its end scrolls into view', async () => {
-    // jsdom has no IntersectionObserver: this one reports the end of the table in view on demand.
-    const observed: { callback: IntersectionObserverCallback; target?: Element }[] = [];
-    window.IntersectionObserver = class {
-      constructor(callback: IntersectionObserverCallback) {
-        observed.push({ callback });
-      }
-      observe(target: Element) {
-        observed[observed.length - 1].target = target;
-      }
-      disconnect() {}
-    } as unknown as typeof IntersectionObserver;
-    const scrollToEnd = () =>
-      act(() => {
-        const { callback, target } = observed[observed.length - 1];
-        callback([{ isIntersecting: true, target } as IntersectionObserverEntry], {} as IntersectionObserver);
-      });
-    try {
+    await withListEnds(async (scrollToEnd) => {
       await review('/tmp/longue.csv');
       expect(screen.getByText('450 prête(s) à importer')).toBeTruthy();
       expect(bodyRows().length).toBe(200);
@@ -209,9 +194,7 @@ describe('importWizard', () => {
       scrollToEnd();
       expect(bodyRows().length).toBe(450);
       expect(bodyRows().at(-1)).toBe('451Article 450OK');
-    } finally {
-      delete (window as { IntersectionObserver?: unknown }).IntersectionObserver;
-    }
+    });
   });
 
   it('cannot import a file whose every row has an error', async () => {
