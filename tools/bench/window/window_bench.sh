@@ -13,8 +13,9 @@
 # read (no "Chargement..." left); the tabs are found through the accessibility tree.
 # Every start gets a fresh data folder (a copy of the school's file), so each makes the day's
 # automatic copy as a first start of the day does.
-#   tools/bench/window/window_bench.sh [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]]
+#   tools/bench/window/window_bench.sh [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]] [--app BINARY]
 # FOLDER is tiram-bench's (default build/bench-data); it is filled first when it holds no school.
+# BINARY is the application to time (default build/tiram), such as an earlier build kept aside.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 self="$root/tools/bench/window/window_bench.sh"
@@ -27,6 +28,7 @@ runs=5
 still=5000
 tabs=
 tab_still=3000
+app=build/tiram
 while (($#)); do
   case "$1" in
     --dir) dir=$2; shift 2 ;;
@@ -34,7 +36,8 @@ while (($#)); do
     --still-ms) still=$2; shift 2 ;;
     --tabs) tabs=1; shift ;;
     --tab-still-ms) tab_still=$2; shift 2 ;;
-    *) echo "usage: $0 [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]]" >&2; exit 2 ;;
+    --app) app=$2; shift 2 ;;
+    *) echo "usage: $0 [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]] [--app BINARY]" >&2; exit 2 ;;
   esac
 done
 school="$dir/com.carveno.tiram.public/tiram.sqlite3"
@@ -129,7 +132,7 @@ one_start() {
   xdotool mousemove 1279 799
   watch_frames
   started=$(date +%s%3N)
-  XDG_DATA_HOME="$home" build/tiram >/dev/null 2>"$work/err.txt" &
+  XDG_DATA_HOME="$home" "$app" >/dev/null 2>"$work/err.txt" &
   pid=$!
   until window=$(xdotool search --onlyvisible --name TIRAM 2>/dev/null | head -1) && [[ -n "$window" ]]; do
     kill -0 "$pid" 2>/dev/null || fail "the window ended ($(head -c 300 "$work/err.txt"))"
