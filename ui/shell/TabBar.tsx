@@ -5,7 +5,7 @@ import type { Theme } from './theme';
 
 // A vertical turn of the wheel over the bar scrolls it sideways (a wheel has no other way to
 // reach the last tabs); a sideways one, or a bar that fits, is left to the web view.
-export function sidewaysScroll(bar: HTMLElement, event: WheelEvent): boolean {
+function sidewaysScroll(bar: HTMLElement, event: WheelEvent): boolean {
   if (Math.abs(event.deltaY) <= Math.abs(event.deltaX) || bar.scrollWidth <= bar.clientWidth) return false;
   const lines = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 16 : event.deltaMode === WheelEvent.DOM_DELTA_PAGE ? bar.clientWidth : 1;
   bar.scrollLeft += event.deltaY * lines;
