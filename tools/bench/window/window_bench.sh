@@ -62,11 +62,19 @@ stop_watching() {
   wait "$watcher" 2>/dev/null || true
 }
 
-# The Recettes card's figure as the window's text shows it ("…" before it is read).
+# The Recettes card's figure as the window's text shows it ("…" before it is read). A copy
+# that finds nothing (the clipboard's former owner, an ended window, still answering) is made
+# again.
 income_figure() {
-  timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.3
-  { timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1
+  local figure= try
+  for try in 1 2 3; do
+    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    figure=$({ timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1)
+    [[ -n "$figure" ]] && break
+    sleep 1
+  done
+  echo "$figure"
 }
 
 # Waits until the screen has been still for $2 ms (default STILL) since its last frame at or
