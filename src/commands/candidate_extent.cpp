@@ -70,7 +70,8 @@ std::optional<std::uint64_t> journal_original_size(const fs::path& journal) {
 
 bool has_log_beside(const fs::path& source) {
   std::error_code ec;
-  return fs::file_size(fs::path(source.string() + "-wal"), ec) > 0 && !ec;
+  const auto size = fs::file_size(fs::path(source.string() + "-wal"), ec);
+  return !ec && size > 0;
 }
 
 }  // namespace
@@ -85,12 +86,12 @@ std::string size_text(std::uint64_t bytes) {
 
 Result<std::uint64_t> bytes_to_stage(const FileDescriptor& file, const fs::path& source) {
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return fail("Fichier illisible : " + errno_text());
+  if (::fstat(file.get(), &info) != 0) return fail("Fichier illisible : " + os_error_text(errno));
   const auto file_size = static_cast<std::uint64_t>(info.st_size);
 
   std::array<unsigned char, kHeaderSize> header{};
   const auto got = read_start(file.get(), header);
-  if (!got) return fail("Fichier illisible : " + errno_text());
+  if (!got) return fail("Fichier illisible : " + os_error_text(errno));
   if (*got < header.size() || std::memcmp(header.data(), kHeaderMagic, sizeof kHeaderMagic) != 0)
     return fail(std::string(kNotABackup));
   const auto page = page_size_of(big_endian(header, 16, 2));

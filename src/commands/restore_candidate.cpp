@@ -121,10 +121,10 @@ Result<Null> stage_candidate(const fs::path& source, const fs::path& database, c
   if (!file) return fail("Fichier illisible : " + file.error());
   if (same_file(*file, database))
     return fail("Ce fichier est la base de données en service : choisissez une copie de sauvegarde.");
+  remove_staged(staged);  // what an interrupted restore left behind
   auto length = bytes_to_stage(*file, source);
   if (!length) return fail(length.error());
   if (auto room = check_room(source, *length, database); !room) return room;
-  remove_staged(staged);  // what an interrupted restore left behind
   const auto refused = [&](std::string text) {
     remove_staged(staged);
     return fail(std::move(text));
