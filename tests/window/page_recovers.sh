@@ -46,12 +46,14 @@ kill -0 \$pid
 import -window root "$shots/window-page-reloaded.png"
 echo reloaded >>"$work/result.txt"
 
-# Long after the first: reloaded again. Then at once a third time: not reloaded.
+# Long after the first: reloaded again. Then, as soon as the page is back, a third time: not
+# reloaded. (A page process killed while it is being started ends the whole window in WebKit's
+# own launcher, so the test waits for the page.)
 step "second end"
 sleep 11
 kill -9 \$second
 third=\$(new_page_process \$second)
-page_answers
+/usr/bin/python3 "$driver" wait "push button" "Paramètres"
 step "third end"
 kill -9 \$third
 /usr/bin/python3 "$driver" wait label "$stopped"
