@@ -66,4 +66,4 @@ PY
 ) || fail "openpyxl could not read the workbook"
 [[ $(head -n 1 <<<"$cells") == True ]] || fail "a sheet of the workbook is not locked"
 [[ $cells == *"Craies blanches"* ]] || fail "the workbook lacks the item: $cells"
-echo "ok: the PDF (with its QR code: $(head -c 60 <<<"$qr")…) and the locked workbook were written from the real window and read back"
+echo "ok: the PDF (its QR code beginning \"$(head -n 1 <<<"$qr")\") and the locked workbook were written from the real window and read back"
