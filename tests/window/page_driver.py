@@ -4,6 +4,8 @@
 #   page_driver.py click "push button" "Paramètres"   waits for the control, then presses it
 #   page_driver.py wait "push button" "Créer une sauvegarde"
 #   page_driver.py gone "push button" "Recommencer" dialog   waits until it is no longer shown
+#   page_driver.py where "list item" "Mobilier"   prints the middle of the control on the screen
+#                                                    ("X Y"), for a click of the pointer (xdotool)
 # A last argument "dialog" looks only inside the page's open drawer (the window's own buttons,
 # such as "Fermer", stay out of reach). Exits 1 with a message when the control does not
 # appear (or, for gone, does not go) within 30 seconds.
@@ -66,6 +68,13 @@ def wait_gone(role, name, scope=None, timeout=30.0):
     sys.exit(f'page_driver: {role} "{name}" still shown after {timeout:.0f} s')
 
 
+def middle(node):
+    box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+    if box.width <= 0 or box.height <= 0:
+        sys.exit(f'page_driver: "{node.get_name()}" is not drawn')
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
 def press(node):
     if Atspi.Action.get_n_actions(node) == 0:
         sys.exit(f'page_driver: "{node.get_name()}" cannot be pressed')
@@ -73,8 +82,8 @@ def press(node):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone') or sys.argv[4:] not in ([], ['dialog']):
-        sys.exit('usage: page_driver.py click|wait|gone ROLE NAME [dialog]')
+    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone', 'where') or sys.argv[4:] not in ([], ['dialog']):
+        sys.exit('usage: page_driver.py click|wait|gone|where ROLE NAME [dialog]')
     action, role, name = sys.argv[1:4]
     scope = sys.argv[4] if len(sys.argv) == 5 else None
     if action == 'gone':
@@ -83,3 +92,5 @@ if __name__ == '__main__':
         control = wait_for(role, name, scope)
         if action == 'click':
             press(control)
+        elif action == 'where':
+            print(*middle(control))
