@@ -61,7 +61,7 @@ drive click "push button" "Enregistrer une recette"
 choose "Source de financement" "Subventions"
 choose "Compte" "Banque"
 point entry "Montant total (FCFA)" dialog
-xdotool type --delay 20 "5000"
+xdotool type --delay 20 "5000,5"
 point entry "Date day / month / year" dialog
 xdotool key Escape
 xdotool type --delay 40 "02/03/2025"
@@ -113,7 +113,7 @@ timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$wo
 
 [[ $(cat "$work/equipment.txt") == "Armoire|Mobilier|2025-03-02" ]] ||
   fail "equipment saved as: $(cat "$work/equipment.txt")"
-[[ $(cat "$work/operation.txt") == "Subventions|banque|5000.0|2025-03-02" ]] || fail "operation saved as: $(cat "$work/operation.txt")"
+[[ $(cat "$work/operation.txt") == "Subventions|banque|5000.5|2025-03-02" ]] || fail "operation saved as: $(cat "$work/operation.txt")"
 [[ $(cat "$work/confirm-title.txt") == TIRAM ]] || fail "the confirmation is titled '$(cat "$work/confirm-title.txt")'"
 [[ $(cat "$work/kept.txt") == 1 ]] || fail "Annuler did not keep the operation"
 [[ $(sqlite3 "$db" "SELECT count(*) FROM transactions") == 0 ]] || fail "OK did not delete the operation"
