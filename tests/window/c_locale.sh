@@ -45,6 +45,7 @@ drive click "push button" "Ajouter un matériel"
 choose "Catégorie" "Mobilier"
 point entry "Désignation" dialog
 xdotool type --delay 20 "Armoire"
+# The date field's name lists its parts in the order it shows them (month first in C).
 point entry "Date d'acquisition day / month / year" dialog
 sleep 0.5
 import -window root "$shots/window-c-locale-calendar.png"
