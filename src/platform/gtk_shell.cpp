@@ -10,6 +10,7 @@
 #include "lib/json_writer.hpp"
 #include "lib/pages.hpp"
 #include "platform/link_opener_script.hpp"
+#include "platform/page_dialogs.hpp"
 #include "platform/page_policy.hpp"
 #include "platform/window_icon.hpp"
 
@@ -118,6 +119,9 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
                                                                    "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  // The page is French whatever the system's languages (the date fields, their calendar).
+  const gchar* const languages[] = {"fr-FR", "fr", nullptr};
+  webkit_web_context_set_preferred_languages(web_context, languages);
   webkit_web_context_register_uri_scheme(web_context, kPageScheme, &GtkShell::on_page_request, this, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
@@ -142,6 +146,7 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+  show_page_dialogs_ourselves(web_view_);
   // Files dropped onto the window are not handled: the web view would navigate to them.
   gtk_drag_dest_unset(GTK_WIDGET(web_view_));
 
@@ -386,7 +391,7 @@ void GtkShell::run_dialog(std::string_view op, const Payload& payload, Reply rep
   const json* options = member(payload, "options");
   GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
       save ? "Enregistrer" : "Ouvrir", GTK_WINDOW(window_),
-      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, save ? "_Enregistrer" : "_Ouvrir", "_Annuler");
   if (save) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
   const std::string default_path = text_member(options, "defaultPath");
   if (save && !default_path.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), default_path.c_str());
