@@ -11,6 +11,7 @@
 
 #include "backup/auto_backup.hpp"
 #include "backup/copies.hpp"
+#include "commands/candidate_extent.hpp"
 #include "commands/database.hpp"
 #include "commands/dates.hpp"
 #include "sql_probe.hpp"
@@ -331,6 +332,98 @@ TEST_F(Restore, HostileFilesAreRefusedAndTheLiveDataStayAsTheyWere) {
   EXPECT_EQ(value_of(*reopened, kNameSql), "Réel");
 }
 
+// The header is read before anything is copied: a huge file answers at once, without
+// filling the disk. The tails here are sparse, so the files take no room.
+TEST_F(Restore, OversizedFilesAreRefusedBeforeAnythingIsCopied) {
+  fill_live();
+  const fs::path root = home_->root();
+  constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+  const auto zeros = root / "zeros.sqlite3";
+  std::ofstream(zeros).close();
+  fs::resize_file(zeros, 16 * kGiB);
+  const auto padded = copy_named("Réel", root / "rallongee.sqlite3");
+  const std::uint64_t database_size = fs::file_size(padded);
+  fs::resize_file(padded, database_size + 8 * kGiB);
+  // A sound header declaring 8 Tio (2^27 pages of 64 Kio), as large as the file: more than
+  // the disk holds.
+  const auto huge = copy_named("Réel", root / "immense.sqlite3");
+  {
+    std::string bytes = file_bytes(huge);
+    bytes[16] = 0, bytes[17] = 1;
+    bytes[28] = 8, bytes[29] = bytes[30] = bytes[31] = 0;
+    std::ofstream(huge, std::ios::binary | std::ios::trunc) << bytes;
+    fs::resize_file(huge, std::uint64_t{1} << 43);
+  }
+  const auto odd_page = copy_named("Réel", root / "page-impossible.sqlite3");
+  {
+    std::string bytes = file_bytes(odd_page);
+    bytes[16] = 0x30, bytes[17] = 0;  // 12288: not a power of two
+    std::ofstream(odd_page, std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  struct Case {
+    fs::path path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {zeros, kNotABackup},
+      {padded, "Sauvegarde endommagée, restauration refusée : le fichier fait 8,0 Gio alors que la base qu'il "
+               "contient en déclare " + size_text(database_size) + "."},
+      {huge, "Espace disque insuffisant pour la restauration : elle demande "},
+      {odd_page, kNotABackup},
+  };
+  const std::string bytes_before = file_bytes(live());
+  for (const auto& c : cases) {
+    const std::string text = restore_fails(c.path);
+    EXPECT_TRUE(text.starts_with(c.error)) << c.path << ": " << text;
+    EXPECT_TRUE(file_bytes(live()) == bytes_before) << c.path;
+    EXPECT_EQ(name_now(), "Réel") << c.path;
+  }
+  EXPECT_TRUE(safety_names().empty());
+  for (const auto& entry : fs::directory_iterator(home_->data_dir()))
+    EXPECT_FALSE(entry.path().filename().string().find("restore") != std::string::npos) << entry.path();
+}
+
+// A copy with a little more than its database (a transfer that rounded the file up) is
+// restored without its tail; the tail itself may be anything.
+TEST_F(Restore, ASmallTailIsLeftOutAndALargerOneRefused) {
+  const fs::path root = home_->root();
+  struct Case {
+    std::uint64_t tail;
+    bool restored;
+  };
+  const Case cases[] = {{4096, true}, {kTailSlack, true}, {kTailSlack + 1, false}};
+  for (const auto& c : cases) {
+    const auto copy = copy_named("Copie " + std::to_string(c.tail), root / ("queue-" + std::to_string(c.tail) + ".sqlite3"));
+    const std::uint64_t database_size = fs::file_size(copy);
+    std::ofstream(copy, std::ios::binary | std::ios::app) << std::string(c.tail, 'x');
+    set_name("Réel");
+    if (c.restored) {
+      EXPECT_EQ(restore(copy), "null") << c.tail;
+      EXPECT_EQ(name_now(), "Copie " + std::to_string(c.tail));
+      EXPECT_EQ(value_of(*state_, "PRAGMA integrity_check"), "ok");
+      EXPECT_EQ(fs::file_size(live()), database_size) << c.tail;
+    } else {
+      EXPECT_TRUE(restore_fails(copy).starts_with("Sauvegarde endommagée, restauration refusée : le fichier fait "));
+      EXPECT_EQ(name_now(), "Réel");
+    }
+  }
+}
+
+// A restore ended before its rename (the program closed, the power cut) leaves its staged copy;
+// the next start removes it and opens the live file as it was.
+TEST_F(Restore, ACopyLeftStagedIsRemovedAtTheNextStart) {
+  const fs::path staged = live().string() + ".restore.tmp";
+  copy_named("À moitié", staged);
+  set_name("Réel");
+  for (const char* side : {"-journal", "-wal", "-shm"}) std::ofstream(staged.string() + side) << "reste";
+  state_.reset();
+  auto reopened = open_database(context_.app);
+  ASSERT_TRUE(reopened.has_value()) << reopened.error();
+  EXPECT_EQ(value_of(*reopened, kNameSql), "Réel");
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(staged.string() + side)) << side;
+}
+
 TEST_F(Restore, ACopyTakenWithItsWriteAheadLogIsRestoredWhole) {
   fill_live();
   const fs::path root = home_->root();
@@ -362,6 +455,14 @@ TEST_F(Restore, ACopyTakenWithItsWriteAheadLogIsRestoredWhole) {
   // The chosen files are only read.
   EXPECT_TRUE(file_bytes(copy) == copy_bytes);
   EXPECT_TRUE(file_bytes(root / "copie.sqlite3-wal") == log_bytes);
+
+  // With a log beside it, pages past the file's declared end may be a checkpoint's leftovers:
+  // the tail is left out, not judged.
+  set_name("Réel");
+  fs::resize_file(copy, copy_bytes.size() + (std::uint64_t{2} << 30));
+  EXPECT_EQ(restore(copy), "null");
+  EXPECT_EQ(name_now(), "Dans le journal");
+  EXPECT_EQ(value_of(*state_, "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(Restore, ACopyTakenMidWriteIsRestoredWithItsJournalRolledBack) {

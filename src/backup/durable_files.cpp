@@ -3,17 +3,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 
 #include "commands/file_io.hpp"
 
 namespace tiram::backup {
 namespace {
 
-Result<Null> copy_bytes(int from, int to) {
+// Copies from where `from` stands to its end, or until `limit` bytes are copied.
+Result<Null> copy_bytes(int from, int to, std::uint64_t limit) {
   char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(from, buffer, sizeof buffer);
+  while (limit > 0) {
+    const ssize_t got = ::read(from, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, limit)));
     if (got == 0) return Null{};
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -27,7 +31,9 @@ Result<Null> copy_bytes(int from, int to) {
       }
       done += put;
     }
+    limit -= static_cast<std::uint64_t>(got);
   }
+  return Null{};
 }
 
 }  // namespace
@@ -47,13 +53,14 @@ void sync_folder(const std::filesystem::path& folder) {
 Result<Null> copy_file_synced(const std::filesystem::path& source, const std::filesystem::path& destination) {
   auto in = open_regular_file(source.string());
   if (!in) return fail(in.error());
-  return copy_file_synced(*in, destination);
+  return copy_file_synced(*in, destination, std::numeric_limits<std::uint64_t>::max());
 }
 
-Result<Null> copy_file_synced(const FileDescriptor& source, const std::filesystem::path& destination) {
+Result<Null> copy_file_synced(const FileDescriptor& source, const std::filesystem::path& destination,
+                              std::uint64_t length) {
   FileDescriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (out.get() < 0) return fail(errno_text());
-  auto copied = copy_bytes(source.get(), out.get());
+  auto copied = copy_bytes(source.get(), out.get(), length);
   if (copied && ::fsync(out.get()) != 0) copied = fail(errno_text());
   if (copied) copied = out.close();
   if (!copied) {

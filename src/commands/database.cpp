@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "commands/restore_candidate.hpp"
 #include "commands/schema.hpp"
 #include "lib/identity.hpp"
 
@@ -74,6 +75,9 @@ Result<db::Connection> open_database_file(const std::filesystem::path& path) {
 Result<db::Connection> open_database(const AppHandle& app) {
   auto path = database_path(app);
   if (!path) return fail(path.error());
+  // Never renamed into place, it holds nothing of the live data; the data folder's lock is
+  // held, so no restore of another program is under way.
+  remove_staged(staging_path(*path));
   return open_database_file(*path);
 }
 

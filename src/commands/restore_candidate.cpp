@@ -1,12 +1,14 @@
 #include "commands/restore_candidate.hpp"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <string>
 #include <system_error>
 
 #include "backup/durable_files.hpp"
+#include "commands/candidate_extent.hpp"
 #include "commands/db.hpp"
 #include "commands/file_io.hpp"
 
@@ -40,6 +42,26 @@ bool same_file(const FileDescriptor& opened, const fs::path& other) {
   struct stat b {};
   return ::fstat(opened.get(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
+}
+
+std::uint64_t size_or_zero(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
+// The restore writes the staged copy (with its journal or log) and then a safety copy of the
+// live data into the data folder: a disk without room for both refuses it before the first byte.
+Result<Null> check_room(const fs::path& source, std::uint64_t staged_bytes, const fs::path& database) {
+  std::uint64_t needed = staged_bytes + size_or_zero(database);
+  for (std::string_view suffix : kJournalSuffixes) needed += size_or_zero(beside(source, suffix));
+  struct statvfs disk {};
+  if (::statvfs(database.parent_path().c_str(), &disk) != 0) return Null{};  // the copy will say
+  const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+  if (free >= needed) return Null{};
+  return fail("Espace disque insuffisant pour la restauration : elle demande " + size_text(needed) +
+              " dans le dossier de données, il en reste " + size_text(free) +
+              ". Les données d'origine n'ont pas été modifiées.");
 }
 
 // Takes the journal or log of the chosen file along, when there is one.
@@ -100,11 +122,14 @@ Result<Null> stage_candidate(const fs::path& source, const fs::path& database, c
   if (same_file(*file, database))
     return fail("Ce fichier est la base de données en service : choisissez une copie de sauvegarde.");
   remove_staged(staged);  // what an interrupted restore left behind
+  auto length = bytes_to_stage(*file, source);
+  if (!length) return fail(length.error());
+  if (auto room = check_room(source, *length, database); !room) return room;
   const auto refused = [&](std::string text) {
     remove_staged(staged);
     return fail(std::move(text));
   };
-  if (auto copied = backup::copy_file_synced(*file, staged); !copied)
+  if (auto copied = backup::copy_file_synced(*file, staged, *length); !copied)
     return refused("Échec de la restauration (" + copied.error() +
                    ") : les données d'origine n'ont pas été modifiées.");
   for (std::string_view suffix : kJournalSuffixes)

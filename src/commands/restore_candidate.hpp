@@ -16,7 +16,9 @@ std::filesystem::path staging_path(const std::filesystem::path& database);
 
 // Copies `source` to `staged` with the rollback journal ("-journal") or write-ahead log
 // ("-wal") that may stand beside it, so that the copy holds what the engine would read from
-// the file in place, never a part of it. The engine then opens the copy, resolves its
+// the file in place, never a part of it. Its header is judged first (bytes_to_stage): only the
+// database's own bytes are copied, and only when the data folder has room for them and for the
+// safety copy that follows. The engine then opens the copy, resolves its
 // journal, and checks it: intact (integrity check), with this system's tables and a settings
 // row. It is left in the rollback-journal mode, alone, ready to be renamed over `database`.
 // A refusal leaves nothing behind and says why.

@@ -10,6 +10,8 @@
 #include "lib/json_writer.hpp"
 #include "lib/pages.hpp"
 #include "platform/link_opener_script.hpp"
+#include "platform/page_dialogs.hpp"
+#include "platform/page_policy.hpp"
 #include "platform/window_icon.hpp"
 
 namespace tiram::platform {
@@ -18,6 +20,19 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kMessageHandler = "tiram";
+
+// The page's process may end alone (out of memory on a small computer, a crash): the window
+// then loads the page again and says so. Every change was committed by the core before its
+// answer, so only the action under way is lost. A process ending again this soon after the
+// last one is not reloaded: the page would end and reload without end.
+constexpr gint64 kReloadGuardUs = 10 * G_USEC_PER_SEC;
+constexpr const char* kPageReloadedText =
+    "La page de TIRAM s'est arrêtée et a été rechargée : la dernière action a été interrompue, aucune donnée "
+    "enregistrée n'a été perdue.";
+constexpr const char* kPageStoppedText =
+    "La page de TIRAM s'est de nouveau arrêtée juste après avoir été rechargée ; elle n'est plus rechargée "
+    "d'elle-même. Aucune donnée enregistrée n'a été perdue. Rechargez la page, ou fermez TIRAM et rouvrez-le.";
+enum NoticeResponse : gint { kReloadResponse = 1, kQuitResponse = 2 };
 
 // The envelope in plain ASCII (see append_ascii_json), made in one buffer: an answer can be
 // megabytes long, and the web view makes a string of ASCII with one byte a character, half
@@ -114,6 +129,9 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
                                                                    "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  // The page is French whatever the system's languages (the date fields, their calendar).
+  const gchar* const languages[] = {"fr-FR", "fr", nullptr};
+  webkit_web_context_set_preferred_languages(web_context, languages);
   webkit_web_context_register_uri_scheme(web_context, kPageScheme, &GtkShell::on_page_request, this, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
@@ -138,6 +156,7 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+  show_page_dialogs_ourselves(web_view_);
   // Files dropped onto the window are not handled: the web view would navigate to them.
   gtk_drag_dest_unset(GTK_WIDGET(web_view_));
 
@@ -150,8 +169,26 @@ GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::strin
     gtk_window_set_icon(GTK_WINDOW(window_), icon);
     g_object_unref(icon);
   }
-  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
+  g_signal_connect(web_view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
+
+  notice_ = gtk_info_bar_new();
+  gtk_info_bar_set_message_type(GTK_INFO_BAR(notice_), GTK_MESSAGE_WARNING);
+  gtk_info_bar_set_show_close_button(GTK_INFO_BAR(notice_), TRUE);
+  notice_text_ = gtk_label_new(nullptr);
+  gtk_label_set_line_wrap(GTK_LABEL(notice_text_), TRUE);
+  gtk_label_set_xalign(GTK_LABEL(notice_text_), 0);
+  gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(notice_))), notice_text_);
+  reload_button_ = gtk_info_bar_add_button(GTK_INFO_BAR(notice_), "Recharger la page", kReloadResponse);
+  quit_button_ = gtk_info_bar_add_button(GTK_INFO_BAR(notice_), "Fermer TIRAM", kQuitResponse);
+  g_signal_connect(notice_, "response", G_CALLBACK(&GtkShell::on_notice_response), this);
+  gtk_widget_show(notice_text_);
+
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(column), notice_, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(web_view_), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window_), column);
   gtk_widget_show(GTK_WIDGET(web_view_));
+  gtk_widget_show(column);
   gtk_window_maximize(GTK_WINDOW(window_));
   g_signal_connect(window_, "window-state-event", G_CALLBACK(&GtkShell::on_window_state), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
@@ -241,10 +278,45 @@ void GtkShell::on_page_request(WebKitURISchemeRequest* request, gpointer) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
   webkit_uri_scheme_response_set_content_type(response, page->mime_type.c_str());
+  // The page reads and writes files through the core: no script but its own may ever run in
+  // it. Sent with every file, so a worker script carries the policy too.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
   g_object_unref(stream);
   g_bytes_unref(bytes);
+}
+
+void GtkShell::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
+  auto* shell = static_cast<GtkShell*>(self);
+  const gint64 now = g_get_monotonic_time();
+  const bool again = shell->last_page_end_us_ != 0 && now - shell->last_page_end_us_ < kReloadGuardUs;
+  shell->last_page_end_us_ = now;
+  if (again) return shell->show_notice(kPageStoppedText, true);
+  shell->show_notice(kPageReloadedText, false);
+  shell->load_page();
+}
+
+// The bar says what happened; once the page has stopped for good it also offers to reload it
+// or to close the window, whose own buttons are drawn by the page.
+void GtkShell::show_notice(const char* text, bool stopped) {
+  gtk_label_set_text(GTK_LABEL(notice_text_), text);
+  gtk_widget_set_visible(reload_button_, stopped);
+  gtk_widget_set_visible(quit_button_, stopped);
+  gtk_widget_show(notice_);
+}
+
+void GtkShell::on_notice_response(GtkInfoBar*, gint response, gpointer self) {
+  auto* shell = static_cast<GtkShell*>(self);
+  gtk_widget_hide(shell->notice_);
+  gtk_label_set_text(GTK_LABEL(shell->notice_text_), "");  // read by screen readers even hidden
+  if (response == kReloadResponse) shell->load_page();
+  if (response == kQuitResponse) {
+    gtk_widget_destroy(shell->window_);
+    shell->window_ = nullptr;
+  }
 }
 
 // Only the page itself is shown in the web view: any other address, a dropped file or a
@@ -330,7 +402,7 @@ void GtkShell::run_dialog(std::string_view op, const Payload& payload, Reply rep
   const json* options = member(payload, "options");
   GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
       save ? "Enregistrer" : "Ouvrir", GTK_WINDOW(window_),
-      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, save ? "_Enregistrer" : "_Ouvrir", "_Annuler");
   if (save) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
   const std::string default_path = text_member(options, "defaultPath");
   if (save && !default_path.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), default_path.c_str());

@@ -45,8 +45,11 @@ class GtkShell final : public WindowShell, public HostOperations {
   static void on_page_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState*, gpointer);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
+  static void on_notice_response(GtkInfoBar*, gint, gpointer);
 
   void show_on_loop(bool focus);
+  void show_notice(const char* text, bool stopped);
   void emit_event(const std::string& event);
   void run_window_operation(std::string_view op, const Reply& reply);
   void run_dialog(std::string_view op, const Payload& payload, Reply reply);
@@ -55,6 +58,12 @@ class GtkShell final : public WindowShell, public HostOperations {
 
   GtkWidget* window_ = nullptr;
   WebKitWebView* web_view_ = nullptr;
+  // The bar above the page telling that its process ended; hidden otherwise.
+  GtkWidget* notice_ = nullptr;
+  GtkWidget* notice_text_ = nullptr;
+  GtkWidget* reload_button_ = nullptr;
+  GtkWidget* quit_button_ = nullptr;
+  gint64 last_page_end_us_ = 0;  // monotonic time the page's process last ended, 0 never
   bool minimized_ = false;
   std::unique_ptr<DbState> state_;
   CommandContext context_;

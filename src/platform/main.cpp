@@ -11,6 +11,7 @@
 #include "lib/data_folder_lock.hpp"
 #include "lib/identity.hpp"
 #include "lib/setup.hpp"
+#include "platform/french_locale.hpp"
 #include "platform/gtk_shell.hpp"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   using namespace tiram;
   keep_large_buffers_for_reuse();
   std::vector<std::string> arguments(argv, argv + argc);
+  platform::use_french_locale();
   if (!gtk_init_check(&argc, &argv)) fatal("l'application n'a pas pu démarrer : affichage indisponible");
   g_set_prgname("tiram");
   g_set_application_name(std::string(kProductName).c_str());

@@ -4,10 +4,12 @@
 #   page_driver.py click "push button" "Paramètres"   waits for the control, then presses it
 #   page_driver.py wait "push button" "Créer une sauvegarde"
 #   page_driver.py gone "push button" "Recommencer" dialog   waits until it is no longer shown
-#   page_driver.py where "push button" "Finances"   prints the control's centre on the screen, "x y"
-# A last argument "dialog" looks only inside the page's open drawer (the window's own buttons,
-# such as "Fermer", stay out of reach). Exits 1 with a message when the control does not
-# appear (or, for gone, does not go) within 30 seconds.
+#   page_driver.py where "list item" "Mobilier"   prints the middle of the control on the screen
+#                                                    ("X Y"), for a click of the pointer (xdotool)
+# A last argument names the role to look inside: "dialog" is the page's open drawer (the
+# window's own buttons, such as "Fermer", stay out of reach), "alert" a GTK message dialog,
+# "file chooser" GTK's file dialog. Exits 1 with a message when the control does not appear
+# (or, for gone, does not go) within 30 seconds.
 import sys
 import time
 
@@ -36,12 +38,25 @@ def find(node, role, name, depth=0):
     return None
 
 
+# A window of the given role (a GTK dialog), found without walking into the page: while the
+# page waits on a confirmation, every question to the web view waits out a timeout.
+def top_level(app, role):
+    for i in range(app.get_child_count()):
+        try:
+            window = app.get_child_at_index(i)
+            if window is not None and window.get_role_name() == role:
+                return window
+        except GLib.Error:
+            continue
+    return None
+
+
 def look_up(role, name, scope):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == 'tiram':
-            root = find(app, 'dialog', None) if scope == 'dialog' else app
+            root = (top_level(app, scope) or find(app, scope, None)) if scope else app
             found = find(root, role, name) if root is not None else None
             if found is not None:
                 return found
@@ -67,6 +82,14 @@ def wait_gone(role, name, scope=None, timeout=30.0):
     sys.exit(f'page_driver: {role} "{name}" still shown after {timeout:.0f} s')
 
 
+def middle(node):
+    Atspi.Component.scroll_to(node, Atspi.ScrollType.ANYWHERE)
+    box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+    if box.width <= 0 or box.height <= 0:
+        sys.exit(f'page_driver: "{node.get_name()}" is not drawn')
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
 def press(node):
     if Atspi.Action.get_n_actions(node) == 0:
         sys.exit(f'page_driver: "{node.get_name()}" cannot be pressed')
@@ -74,8 +97,8 @@ def press(node):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone', 'where') or sys.argv[4:] not in ([], ['dialog']):
-        sys.exit('usage: page_driver.py click|wait|gone|where ROLE NAME [dialog]')
+    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone', 'where'):
+        sys.exit('usage: page_driver.py click|wait|gone|where ROLE NAME [ROLE INSIDE]')
     action, role, name = sys.argv[1:4]
     scope = sys.argv[4] if len(sys.argv) == 5 else None
     if action == 'gone':
@@ -85,5 +108,4 @@ if __name__ == '__main__':
         if action == 'click':
             press(control)
         elif action == 'where':
-            box = Atspi.Component.get_extents(control, Atspi.CoordType.SCREEN)
-            print(box.x + box.width // 2, box.y + box.height // 2)
+            print(*middle(control))

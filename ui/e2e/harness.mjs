@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createReadStream } from 'node:fs';
-import { mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -35,8 +35,16 @@ const contentTypes = {
   '.png': 'image/png', '.json': 'application/json', '.woff2': 'font/woff2',
 };
 
-// Serves the built page on a loopback port; unknown paths fall back to index.html, as the
-// window shell's page scheme does.
+// The window's Content-Security-Policy, from the file its build reads (one directive a line).
+export const contentSecurityPolicy = (
+  await readFile(path.join(repoRoot, 'src/platform/content_security_policy.txt'), 'utf8')
+)
+  .split('\n')
+  .filter((line) => line.trim() !== '')
+  .join('; ');
+
+// Serves the built page on a loopback port, under the window's policy; unknown paths fall
+// back to index.html, as the window shell's page scheme does.
 export async function serveDist(dir = distDir) {
   const server = http.createServer(async (request, response) => {
     const wanted = decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname);
@@ -44,7 +52,10 @@ export async function serveDist(dir = distDir) {
     if (!file.startsWith(dir) || !(await stat(file).then((s) => s.isFile(), () => false))) {
       file = path.join(dir, 'index.html');
     }
-    response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'content-type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+      'content-security-policy': contentSecurityPolicy,
+    });
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -126,7 +137,7 @@ export async function openApp(
     hostCalls: [], // every "plugin:..." call the page made, in order: {cmd, args}
     dialogAnswers: [], // paths the next open/save dialogs answer with (null: cancelled)
     maximized: false,
-    errors: [], // uncaught page errors
+    errors: [], // uncaught page errors and what the page's policy refused
     page: null,
     async close() {
       await context.close();
@@ -162,6 +173,10 @@ export async function openApp(
 
   app.page = await context.newPage();
   app.page.on('pageerror', (error) => app.errors.push(error.message));
+  // Whatever the policy refuses is a fault of the page (or an injection), never to be ignored.
+  app.page.on('console', (message) => {
+    if (message.type() === 'error' && message.text().includes('Content Security Policy')) app.errors.push(message.text());
+  });
   await app.page.goto(server.url);
   return app;
 }

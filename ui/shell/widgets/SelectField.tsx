@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useId, useRef, useState } from 'react';
 import { Check, ChevronDown } from 'lucide-react';
 import { useListKeptInside } from './keepListInside';
 
@@ -18,11 +18,14 @@ export interface SelectFieldProps {
 const transition = 'transition-colors duration-150 ease-[cubic-bezier(0.4,0,0.2,1)]';
 
 // A drop-down drawn by the page itself (the web view's native list does not follow the theme).
+// The caption is a label of the trigger alone: WebKitGTK passes a click on anything inside a
+// label on to its control, so an option drawn inside it would open the list again at once.
 export function SelectField({ label, value, onChange, options, placeholder }: SelectFieldProps) {
   const [open, setOpen] = useState(false);
   const box = useRef<HTMLDivElement>(null);
   const list = useRef<HTMLDivElement>(null);
   useListKeptInside(list, open);
+  const triggerId = useId();
 
   // The outside-press and Escape listeners exist only while the list is open.
   useEffect(() => {
@@ -43,10 +46,15 @@ export function SelectField({ label, value, onChange, options, placeholder }: Se
 
   const selected = options.find((option) => option.value === value);
   return (
-    <label className="flex flex-col gap-1 text-[0.875rem]">
-      {label && <span className="font-medium text-[var(--text-secondary)]">{label}</span>}
+    <div className="flex flex-col gap-1 text-[0.875rem]">
+      {label && (
+        <label htmlFor={triggerId} className="font-medium text-[var(--text-secondary)]">
+          {label}
+        </label>
+      )}
       <div ref={box} className="relative">
         <button
+          id={triggerId}
           type="button"
           aria-haspopup="listbox"
           aria-expanded={open}
@@ -67,6 +75,7 @@ export function SelectField({ label, value, onChange, options, placeholder }: Se
           <div
             ref={list}
             role="listbox"
+            aria-label={label}
             className="absolute top-full left-0 z-50 mt-1 max-h-64 w-max min-w-full overflow-y-auto rounded border border-[var(--border)] bg-[var(--surface-1)] py-1 shadow-lg"
           >
             {options.map((option) => {
@@ -95,6 +104,6 @@ export function SelectField({ label, value, onChange, options, placeholder }: Se
           </div>
         )}
       </div>
-    </label>
+    </div>
   );
 }

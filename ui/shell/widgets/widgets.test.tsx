@@ -37,6 +37,14 @@ describe('selectField', () => {
     expect(onChange).toHaveBeenCalledWith('caisse');
     expect(screen.queryByRole('listbox')).toBeNull();
   });
+
+  it('labels the trigger alone with its caption, so that a click on an option never reaches the trigger', () => {
+    render(<SelectField label="Compte" value="" onChange={() => {}} options={options} />);
+    fireEvent.click(screen.getByText('Compte'));
+    const list = screen.getByRole('listbox', { name: 'Compte' });
+    expect(list.closest('label')).toBeNull();
+    expect(screen.getByRole('button', { name: 'Compte' }).getAttribute('aria-expanded')).toBe('true');
+  });
 });
 
 describe('drawer', () => {
