@@ -109,6 +109,16 @@ std::string text_member(const json* object, const char* key) {
 Answer ok_text(std::string_view text) { return Answer{true, json_quote(text)}; }
 Answer ok_null() { return Answer{true, "null"}; }
 
+// The page's theme, which it tells at start and at every change ("light" or "dark"). WebKitGTK
+// draws a select's list and a date field's calendar as GTK widgets of this process, in the GTK
+// theme whatever the page's color-scheme, so GTK's dark variant follows the page.
+constexpr std::string_view kThemeChangedEvent = "theme-changed";
+
+void follow_page_theme(const std::string& theme) {
+  if (GtkSettings* settings = gtk_settings_get_default())
+    g_object_set(settings, "gtk-application-prefer-dark-theme", theme == "dark" ? TRUE : FALSE, nullptr);
+}
+
 }  // namespace
 
 GtkShell::GtkShell(const std::filesystem::path& data_dir, std::vector<std::string> argv)
@@ -343,6 +353,7 @@ void GtkShell::call(std::string_view operation, const Payload& payload, Reply re
   if (op == "app|identifier") return reply(ok_text(kIdentifier));
   if (op == "event|emit" || op == "event|emit_to") {
     const std::string event = text_member(payload.json, "event");
+    if (event == kThemeChangedEvent) follow_page_theme(text_member(payload.json, "payload"));
     reply(ok_null());
     emit_event(event);
     return;

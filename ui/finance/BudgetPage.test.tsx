@@ -2,6 +2,7 @@ import { fireEvent, render, screen } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import type { BudgetLine } from '../shell/records';
 import { installFakeHost, type SentCall } from '../testing/fakeHost';
+import { withListEnds } from '../testing/listEnd';
 import { pageTestFrame, settle, toastList as toasts } from '../testing/pageTest';
 import { budgetLine, category } from '../testing/records';
 import { BudgetPage } from './BudgetPage';
@@ -95,5 +96,32 @@ describe('budgetPage planned amounts', () => {
     fireEvent.blur(field('Papier'));
     await settle();
     expect(setCalls(calls).map((a) => [a.category, a.plannedAmount])).toEqual([['Subventions', 0], ['Papier', 1500.5]]);
+  });
+});
+
+describe('budgetPage with hundreds of posts', () => {
+  pageTestFrame();
+
+  it('draws the expense posts a slice at a time as their end scrolls into view, the sums over all', async () => {
+    const posts = Array.from({ length: 320 }, (_, i) => `Poste ${i + 1}`);
+    installFakeHost({
+      list_finance_categories: () => posts.map((label) => category('depense', label, 'R2')),
+      list_transactions: () => [],
+      list_rubriques: () => [{ code: 'R2', title: 'Matériels et fournitures de bureau' }],
+      list_school_years: () => ['2024-2025'],
+      list_budget_lines: () => posts.map((label) => budgetLine('depense', label, 10)),
+    });
+    await withListEnds(async (scrollToEnd) => {
+      render(<BudgetPage />);
+      await settle();
+      const drawn = () => screen.queryAllByLabelText(/^Prévu — Poste/).length;
+      expect(drawn()).toBe(150);
+      expect(screen.getByRole('region', { name: /^R2/ }).textContent).toContain('Prévu 3 200 FCFA');
+      scrollToEnd();
+      expect(drawn()).toBe(300);
+      scrollToEnd();
+      expect(drawn()).toBe(320);
+      expect(field('Poste 320').value).toBe('10');
+    });
   });
 });

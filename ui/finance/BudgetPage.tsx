@@ -18,7 +18,7 @@ import { sharedReads } from '../shell/sharedReads';
 import { useTheme } from '../shell/theme';
 import { toastStore } from '../shell/toastStore';
 import { usePageData } from '../shell/usePageData';
-import { EmptyState, FilterChips, LoadingLine, Panel, SearchBox, StatCard, UiButton } from '../shell/widgets';
+import { Amount, EmptyState, FilterChips, LoadingLine, Panel, SearchBox, StatCard, UiButton } from '../shell/widgets';
 import { budgetExportSpec } from './budgetExport';
 import {
   budgetFigures, budgetRowKey, executionRate, hasEarlierYear, percentText, rubriqueCounts, shownDepenseRows,
@@ -140,7 +140,7 @@ export function BudgetPage() {
       {hasEarlierYear(data.years, schoolYear) && (
         <div className="flex flex-wrap items-center gap-3 border border-[var(--border)] bg-[var(--surface-1)] px-4 py-3 text-[0.875rem]">
           <span className="text-[var(--text-primary)]">
-            Report de l'année précédente : <strong>{formatAmount(figures.carryOver)}</strong>
+            Report de l'année précédente : <Amount value={figures.carryOver} className="font-bold" />
           </span>
           <UiButton variant="secondary" size="sm" disabled={recomputing} onClick={() => void recompute()}>
             <RefreshCw size={14} />

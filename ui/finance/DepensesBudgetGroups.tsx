@@ -7,6 +7,7 @@ import { contrastTextColor } from '../shell/contrast';
 import { seriesColor } from '../shell/palette';
 import type { BudgetSummaryRow, Rubrique } from '../shell/records';
 import { useTheme } from '../shell/theme';
+import { useGrowingSlice } from '../shell/useGrowingSlice';
 import { Card } from '../shell/widgets';
 import { expenseGroups, type ExpenseGroup } from './budgetFigures';
 import { amountCell, bodyCell, muted } from './budgetTableStyles';
@@ -25,7 +26,19 @@ export interface DepensesBudgetGroupsProps {
   accent: string;
 }
 
-function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plannedField: DepensesBudgetGroupsProps['plannedField']; accent: string }) {
+// The posts are drawn a slice at a time: a school whose operations name hundreds of posts (an
+// expense filed under each equipment name) spent half a second laying out their rows, with
+// their fields, before the page showed. A group's sums always cover all its posts.
+const rowSlice = 150;
+
+interface GroupCardProps {
+  group: ExpenseGroup;
+  rows: readonly BudgetSummaryRow[]; // the group's posts drawn so far
+  plannedField: DepensesBudgetGroupsProps['plannedField'];
+  accent: string;
+}
+
+function GroupCard({ group, rows, plannedField, accent }: GroupCardProps) {
   const dark = useTheme() === 'dark';
   const color = seriesColor<string>(group.code, officialRubriqueCodes, dark);
   return (
@@ -59,7 +72,7 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
             </tr>
           </thead>
           <tbody>
-            {group.rows.map((row) => (
+            {rows.map((row) => (
               <tr key={row.category} className="border-b border-[var(--border)] last:border-b-0">
                 <td className={bodyCell}>{row.category}</td>
                 <td className={bodyCell}>{plannedField(row)}</td>
@@ -76,7 +89,21 @@ function GroupCard({ group, plannedField, accent }: { group: ExpenseGroup; plann
   );
 }
 
+// The groups in order with the posts of the first `count`; a group not reached is left out.
+function drawnGroups(groups: readonly ExpenseGroup[], count: number): [ExpenseGroup, BudgetSummaryRow[]][] {
+  const drawn: [ExpenseGroup, BudgetSummaryRow[]][] = [];
+  let left = count;
+  for (const group of groups) {
+    if (left <= 0) break;
+    const rows = group.rows.slice(0, left);
+    left -= rows.length;
+    drawn.push([group, rows]);
+  }
+  return drawn;
+}
+
 export function DepensesBudgetGroups({ rows, hasRows, rubriqueOf, rubriques, plannedField, accent }: DepensesBudgetGroupsProps) {
+  const { shown, end, more } = useGrowingSlice<HTMLDivElement>(rows.length, rowSlice);
   if (rows.length === 0)
     return (
       <Card title="Dépenses" icon={<TrendingDown size={16} />} accent={expenseColor} className="p-5">
@@ -91,9 +118,10 @@ export function DepensesBudgetGroups({ rows, hasRows, rubriqueOf, rubriques, pla
         <TrendingDown size={16} className="text-[var(--critical)]" />
         Dépenses par rubrique
       </h2>
-      {expenseGroups(rows, rubriqueOf, rubriques).map((group) => (
-        <GroupCard key={group.code} group={group} plannedField={plannedField} accent={accent} />
+      {drawnGroups(expenseGroups(rows, rubriqueOf, rubriques), shown).map(([group, drawn]) => (
+        <GroupCard key={group.code} group={group} rows={drawn} plannedField={plannedField} accent={accent} />
       ))}
+      {more && <div ref={end} aria-hidden="true" className="h-8" />}
     </div>
   );
 }

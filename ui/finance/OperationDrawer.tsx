@@ -7,7 +7,7 @@ import { api } from '../shell/commands';
 import type { BudgetLine, FinanceCategory, Rubrique, Transaction } from '../shell/records';
 import { useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
-import { FormDrawer, IconButton, SelectField, TextField } from '../shell/widgets';
+import { Amount, FormDrawer, OneLine, IconButton, SelectField, TextField } from '../shell/widgets';
 import { CategoryPanel } from './CategoryPanel';
 import { financeAccounts, paymentMethods } from './financeConstants';
 import { fundingEnvelope } from './fundingEnvelope';
@@ -52,9 +52,6 @@ function WithButton({ children, button }: { children: ReactNode; button: ReactNo
   );
 }
 
-// An amount never breaks across lines.
-const Amount = ({ value }: { value: number }) => <span className="whitespace-nowrap">{formatAmount(value)}</span>;
-
 function EnvelopeLine({ income, lists }: { income: string; lists: OperationLists }) {
   const { planned, committed, remaining } = fundingEnvelope(income, lists.budgetLines, lists.operations);
   const overdrawn = remaining < 0;
@@ -64,7 +61,9 @@ function EnvelopeLine({ income, lists }: { income: string; lists: OperationLists
       style={{ color: overdrawn ? 'var(--critical)' : 'var(--text-muted)' }}
     >
       Prévu sur cette recette : <Amount value={planned} /> · déjà engagé : <Amount value={committed} /> · disponible :{' '}
-      <strong className="whitespace-nowrap">{formatAmount(remaining)}</strong>
+      <strong>
+        <Amount value={remaining} />
+      </strong>
       {overdrawn && ' — dépassement de l\'enveloppe'}
     </p>
   );
@@ -180,7 +179,9 @@ export function OperationDrawer({
           className="flex items-center justify-center gap-2 rounded-lg border border-dashed border-[var(--border)] px-3 py-2 text-[0.875rem] text-[var(--text-secondary)] hover:border-[var(--accent)] hover:text-[var(--text-primary)]"
         >
           <WandSparkles size={16} />
-          Remplir avec l'effectif ({lists.students} élèves × {formatAmount(rate)})
+          <span>
+            Remplir avec l'effectif (<OneLine>{lists.students} élèves × {formatAmount(rate)}</OneLine>)
+          </span>
         </button>
       )}
 

@@ -4,7 +4,7 @@ import { Pencil, Trash2 } from 'lucide-react';
 import { orElse } from '../reports/reportInput';
 import { formatAmount } from '../shell/amounts';
 import type { Transaction } from '../shell/records';
-import { IconButton } from '../shell/widgets';
+import { IconButton, OneLine, oneLine } from '../shell/widgets';
 import { accountLabel, categoryColor, paymentMethodLabel } from './financeConstants';
 
 export interface OperationsTableProps {
@@ -26,7 +26,9 @@ function CategoryCell({ operation, color }: { operation: Transaction; color: str
         {priced && (
           <span className="text-[var(--text-muted)]">
             {' · '}
-            {operation.quantity} × {formatAmount(operation.unit_price ?? 0)}
+            <OneLine>
+              {operation.quantity} × {formatAmount(operation.unit_price ?? 0)}
+            </OneLine>
           </span>
         )}
       </div>
@@ -59,7 +61,7 @@ export function OperationsTable({ rows, rubriques, dark, onEdit, onDelete }: Ope
           const income = operation.kind === 'recette';
           return (
             <tr key={operation.id} className="border-b border-[var(--border)] last:border-b-0 text-[var(--text-primary)]">
-              <td className={`${cell} whitespace-nowrap tabular-nums`}>{operation.transaction_date}</td>
+              <td className={`${cell} ${oneLine} tabular-nums`}>{operation.transaction_date}</td>
               <td className={cell}>
                 <CategoryCell operation={operation} color={categoryColor(operation.kind, operation.category, rubriques, dark)} />
               </td>
@@ -68,7 +70,7 @@ export function OperationsTable({ rows, rubriques, dark, onEdit, onDelete }: Ope
               <td className={cell}>{orElse(operation.receipt_number, '—')}</td>
               <td className={`${cell} text-[var(--text-secondary)]`}>{orElse(operation.note, '—')}</td>
               <td
-                className={`${cell} text-right font-semibold whitespace-nowrap tabular-nums`}
+                className={`${cell} text-right font-semibold ${oneLine} tabular-nums`}
                 style={{ color: income ? 'var(--good)' : 'var(--critical)' }}
               >
                 {income ? '+' : '\u2212'}

@@ -2,7 +2,7 @@
 // block whose first row alone names it.
 import { History, Pencil, Trash2 } from 'lucide-react';
 import type { Equipment } from '../shell/records';
-import { Badge, IconButton } from '../shell/widgets';
+import { Badge, IconButton, oneLine } from '../shell/widgets';
 import { equipmentStates, modeLabel } from './equipmentCategories';
 import { continuesGroup } from './equipmentRows';
 
@@ -64,7 +64,7 @@ export function EquipmentTable({ rows, categoryColor, onHistory, onEdit, onDelet
                   </>
                 )}
               </td>
-              <td className={`${cell} whitespace-nowrap text-[var(--text-secondary)] tabular-nums`}>
+              <td className={`${cell} ${oneLine} text-[var(--text-secondary)] tabular-nums`}>
                 {first && (r.acquisition_date || '—')}
               </td>
               <td className={`${cell} whitespace-nowrap`}>

@@ -1,6 +1,6 @@
 // The line announcing the expense that saving the form will write, under the post it will be
 // filed in. The amount comes from the same reading of the form as the save.
-import { formatAmount } from '../shell/amounts';
+import { Amount } from '../shell/widgets';
 
 export interface ExpensePreviewProps {
   amount: number;
@@ -11,7 +11,7 @@ export interface ExpensePreviewProps {
 export function ExpensePreview({ amount, post, rubrique }: ExpensePreviewProps) {
   return (
     <p className="text-[0.8125rem] text-[var(--text-secondary)]">
-      Dépense qui sera créée : <strong className="text-[var(--text-primary)]">{formatAmount(amount)}</strong> (poste « {post} »
+      Dépense qui sera créée : <Amount value={amount} className="font-bold text-[var(--text-primary)]" /> (poste « {post} »
       {rubrique && `, rubrique ${rubrique}`})
     </p>
   );

@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import { Trash2 } from 'lucide-react';
 import type { Paging } from '../shell/usePaging';
-import { IconButton, LoadingLine, Pager } from '../shell/widgets';
+import { IconButton, LoadingLine, OneLine, Pager } from '../shell/widgets';
 
 export interface HistoryListProps<T extends { id: string }> {
   label: string; // the list's accessible name
@@ -45,7 +45,7 @@ export function HistoryRowHead({ title, date }: { title: string; date: string })
   return (
     <div>
       <span className="font-medium text-[var(--text-primary)]">{title}</span>{' '}
-      <span className="text-[var(--text-muted)]">{date}</span>
+      <OneLine className="text-[var(--text-muted)]">{date}</OneLine>
     </div>
   );
 }

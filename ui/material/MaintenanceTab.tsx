@@ -3,14 +3,13 @@
 import { useState } from 'react';
 import { Wrench } from 'lucide-react';
 import { financeAccounts } from '../finance/financeConstants';
-import { formatAmount } from '../shell/amounts';
 import { api } from '../shell/commands';
 import { localDateText } from '../shell/localDate';
 import type { Equipment, EquipmentMaintenance } from '../shell/records';
 import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { useFilteredPaging } from '../shell/usePaging';
-import { SelectField, TextField, UiButton } from '../shell/widgets';
+import { Amount, OneLine, SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePreview } from './ExpensePreview';
 import { HistoryFilters } from './HistoryFilters';
 import { HistoryList } from './HistoryList';
@@ -80,8 +79,13 @@ export function MaintenanceTab({ item, operations, loading, onChanged }: Mainten
         row={(o) => (
           <>
             <div>
-              <span className="font-medium text-[var(--text-primary)]">{o.maintenance_date}</span>
-              {o.cost !== null && <span className="text-[var(--text-muted)]"> · {formatAmount(o.cost)}</span>}
+              <OneLine className="font-medium text-[var(--text-primary)]">{o.maintenance_date}</OneLine>
+              {o.cost !== null && (
+                <span className="text-[var(--text-muted)]">
+                  {' · '}
+                  <Amount value={o.cost} />
+                </span>
+              )}
             </div>
             <div>{o.description}</div>
           </>

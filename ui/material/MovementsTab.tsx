@@ -9,7 +9,7 @@ import type { Equipment, EquipmentMovement } from '../shell/records';
 import { confirmedCall, useReportedSave } from '../shell/reportedCall';
 import { toastStore } from '../shell/toastStore';
 import { useFilteredPaging } from '../shell/usePaging';
-import { SelectField, TextField, UiButton } from '../shell/widgets';
+import { OneLine, SelectField, TextField, UiButton } from '../shell/widgets';
 import { ExpensePostPicker } from './ExpensePostPicker';
 import { ExpensePreview } from './ExpensePreview';
 import { HistoryFilters } from './HistoryFilters';
@@ -135,8 +135,10 @@ function MovementLines({ movement: m }: { movement: EquipmentMovement }) {
           {m.unit_price !== null && (
             <>
               {' · '}
-              {formatAmount(m.unit_price)}
-              <span className="text-[var(--text-muted)]">/unité</span>
+              <OneLine>
+                {formatAmount(m.unit_price)}
+                <span className="text-[var(--text-muted)]">/unité</span>
+              </OneLine>
             </>
           )}
         </div>

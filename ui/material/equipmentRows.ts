@@ -37,12 +37,15 @@ export function filterEquipment(records: readonly Equipment[], filters: Equipmen
 
 // By name, then category (French order), then state in list order, a state outside the list
 // first: the rows of one item (one per state) come together.
+// One collator for the whole sort: `localeCompare` with a locale makes one per call in
+// WebKit, which for a register of 2,000 records took a third of a second.
 export function sortEquipment(records: readonly Equipment[]): Equipment[] {
   const statePlace = (state: string) => equipmentStates.findIndex((s) => s.value === state);
+  const french = new Intl.Collator('fr').compare;
   return [...records].sort(
     (a, b) =>
-      a.name.localeCompare(b.name, 'fr') ||
-      a.category.localeCompare(b.category, 'fr') ||
+      french(a.name, b.name) ||
+      french(a.category, b.category) ||
       statePlace(a.state) - statePlace(b.state),
   );
 }

@@ -2,8 +2,8 @@
 // account balances. Quantities and unit amounts appear only in the exports.
 import { useMemo } from 'react';
 import { categoryColor, officialRubriqueCodes, rubriqueByLabel } from '../finance/financeConstants';
-import { formatAmount } from '../shell/amounts';
 import { seriesColor } from '../shell/palette';
+import { Amount } from '../shell/widgets';
 import { financialStatement, type CategoryTotal } from './financialStatement';
 import type { ReportLists } from './reportInput';
 import type { ReportView } from './reportView';
@@ -17,7 +17,7 @@ function TotalLines({ lines, colourOf }: { lines: CategoryTotal[]; colourOf?: (l
         <li key={line.label} className="flex items-center gap-2">
           {colourOf && <Dot color={colourOf(line.label)} />}
           <span className="min-w-0 flex-1 text-[var(--text-primary)]">{line.label}</span>
-          <span className="whitespace-nowrap text-[var(--text-primary)] tabular-nums">{formatAmount(line.total)}</span>
+          <Amount value={line.total} className="text-[var(--text-primary)] tabular-nums" />
         </li>
       ))}
     </ul>
@@ -34,11 +34,11 @@ export function FinancialStatementView({ lists, view }: { lists: ReportLists; vi
     <div className="px-5 py-4">
       <div className="grid grid-cols-1 gap-6 md:grid-cols-2">
         <section aria-label="A. Recettes">
-          <h3 className="mb-3 font-semibold text-[var(--good)]">A. Recettes ({formatAmount(s.totalIncome)})</h3>
+          <h3 className="mb-3 font-semibold text-[var(--good)]">A. Recettes (<Amount value={s.totalIncome} />)</h3>
           {s.incomeLines.length === 0 ? <p className={muted}>Aucune recette</p> : <TotalLines lines={s.incomeLines} colourOf={incomeColour} />}
         </section>
         <section aria-label="B. Dépenses">
-          <h3 className="mb-3 font-semibold text-[var(--critical)]">B. Dépenses ({formatAmount(s.totalExpenses)})</h3>
+          <h3 className="mb-3 font-semibold text-[var(--critical)]">B. Dépenses (<Amount value={s.totalExpenses} />)</h3>
           {s.groups.length === 0 ? (
             <p className={muted}>Aucune dépense</p>
           ) : (
@@ -49,7 +49,9 @@ export function FinancialStatementView({ lists, view }: { lists: ReportLists; vi
                   <div key={group.code}>
                     <h4 className="mb-1 flex items-center gap-2 text-[0.875rem] font-semibold" style={{ color: colour }}>
                       <Dot color={colour} />
-                      {group.code} · {group.title} ({formatAmount(group.total)})
+                      <span>
+                        {group.code} · {group.title} (<Amount value={group.total} />)
+                      </span>
                     </h4>
                     <div className="pl-4.5">
                       <TotalLines lines={group.lines} />
@@ -63,10 +65,10 @@ export function FinancialStatementView({ lists, view }: { lists: ReportLists; vi
       </div>
       <div className="mt-4 flex flex-wrap gap-x-8 gap-y-1 border-t border-[var(--border)] pt-3 text-[0.875rem] text-[var(--text-primary)]">
         <span>
-          Solde caisse : <span className="font-medium tabular-nums">{formatAmount(s.cashBalance)}</span>
+          Solde caisse : <Amount value={s.cashBalance} className="font-medium tabular-nums" />
         </span>
         <span>
-          Solde banque : <span className="font-medium tabular-nums">{formatAmount(s.bankBalance)}</span>
+          Solde banque : <Amount value={s.bankBalance} className="font-medium tabular-nums" />
         </span>
       </div>
     </div>

@@ -2,7 +2,7 @@
 import { useMemo } from 'react';
 import { accountLabel, rubriqueByLabel } from '../finance/financeConstants';
 import { formatAmount } from '../shell/amounts';
-import { Pager } from '../shell/widgets';
+import { oneLine, Pager } from '../shell/widgets';
 import { ledgerRows } from './ledgerReport';
 import type { ReportLists } from './reportInput';
 import { reportPaging } from './reportPaging';
@@ -26,7 +26,7 @@ export function LedgerView({ lists, view }: { lists: ReportLists; view: ReportVi
           const income = op.kind === 'recette';
           return (
             <tr key={op.id} className={rowClass}>
-              <td className={`${cellClass} whitespace-nowrap tabular-nums`}>{op.transaction_date}</td>
+              <td className={`${cellClass} ${oneLine} tabular-nums`}>{op.transaction_date}</td>
               <td className={cellClass}>{accountLabel(op.account)}</td>
               <td className={cellClass}>
                 <CategoryLabel kind={op.kind} label={op.category} rubriques={rubriques} dark={view.dark} />

@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import { categoryColor } from '../finance/financeConstants';
 import type { Paging } from '../shell/usePaging';
-import { Pager } from '../shell/widgets';
+import { oneLine, Pager } from '../shell/widgets';
 
 export function Dot({ color }: { color: string }) {
   return <span aria-hidden className="size-2.5 shrink-0 rounded-full" style={{ background: color }} />;
@@ -54,7 +54,7 @@ export function ReportTable({ columns, children }: { columns: readonly ReportCol
 
 export const rowClass = 'border-t border-[var(--border)] text-[var(--text-primary)]';
 export const cellClass = 'px-4 py-2';
-export const amountCellClass = 'px-4 py-2 text-right whitespace-nowrap tabular-nums';
+export const amountCellClass = `px-4 py-2 text-right ${oneLine} tabular-nums`;
 
 // A list of one page of items, each drawn as its <li>, then the pages.
 export function PagedList<T>({ label, paging, children }: { label: string; paging: Paging<T>; children: (item: T) => ReactNode }) {

@@ -128,6 +128,19 @@ describe('appRoot', () => {
     }
   });
 
+  it('a page\'s own reads reach the core before the bell\'s, which the core answers in order', async () => {
+    const calls = host();
+    render(<AppRoot />);
+    await settle();
+    const before = calls.length;
+    fireEvent.click(screen.getByRole('button', { name: /Paramètres/ }));
+    await settle();
+    const sent = calls.slice(before).map((c) => c.cmd).filter((cmd) => !cmd.startsWith('plugin:'));
+    // The settings page's two small reads, then the bell's megabytes of operations.
+    expect(sent.slice(0, 2).sort()).toEqual(['get_year_parameters', 'list_auto_backups']);
+    expect(sent.slice(2)).toContain('list_transactions');
+  });
+
   it('the bell counts the alerts of the year and loads them again at each change of page', async () => {
     const calls = host({ list_stock_items: () => [{ id: 's', school_year: '2024-2025', name: 'Craie', unit: null, planned_consumption: 5, available_quantity: 1, observations: null }] });
     render(<AppRoot />);

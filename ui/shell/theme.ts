@@ -1,6 +1,7 @@
 // The page's theme: one page-wide value, stored under "tiram-theme" and mirrored on the
 // root element's data-theme attribute, which switches the colour tokens of the stylesheet.
 import { useSyncExternalStore } from 'react';
+import { emitEvent } from './commands';
 
 export type Theme = 'light' | 'dark';
 
@@ -25,6 +26,9 @@ export function applyTheme(theme: Theme): void {
   window.localStorage.setItem(storageKey, theme);
   current = theme;
   for (const notify of [...subscribers]) notify();
+  // The window draws the native pop-ups (a select's list, a date's calendar) in its own theme:
+  // it follows the page's. A refusal changes nothing on the page.
+  emitEvent('theme-changed', theme).catch(() => {});
 }
 
 function subscribe(notify: () => void): () => void {

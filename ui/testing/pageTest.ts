@@ -4,6 +4,7 @@ import { act, cleanup, screen } from '@testing-library/react';
 import { afterEach, beforeEach, expect, vi } from 'vitest';
 import { settingsStore } from '../settings/settingsStore';
 import { toastStore } from '../shell/toastStore';
+import { oneLine } from '../shell/widgets';
 import { settings } from './records';
 
 // Lets the fake host's pending answers arrive and the page render them.
@@ -43,4 +44,11 @@ export function later<T>() {
   let reject!: (error: unknown) => void;
   const promise = new Promise<T>((ok, fail) => ((resolve = ok), (reject = fail)));
   return { promise, resolve, reject };
+}
+
+// The text lies whole inside an element that never breaks across lines (jsdom lays nothing
+// out, so the element's own class is what can be seen).
+export function expectOnOneLine(text: string, scope: ParentNode = document.body) {
+  const unbroken = [...scope.querySelectorAll(`.${oneLine}`)].map((element) => element.textContent ?? '');
+  expect(unbroken.some((content) => content.includes(text)), `"${text}" among ${JSON.stringify(unbroken)}`).toBe(true);
 }

@@ -8,25 +8,36 @@
 #   frame before the screen stays still, checked to show the other year's figures;
 # - peak memory: each process of the window (the application and its WebKit processes) at its
 #   peak resident size, summed.
+# With --tabs, the large school alone: each tab in turn, from a click at its place to the last
+# frame before the screen stays still for TAB_STILL ms (default 3000), checked to show its page
+# read (no "Chargement..." left); the tabs are found through the accessibility tree.
 # Every start gets a fresh data folder (a copy of the school's file), so each makes the day's
 # automatic copy as a first start of the day does.
-#   tools/bench/window/window_bench.sh [--dir FOLDER] [--runs N] [--still-ms STILL]
+#   tools/bench/window/window_bench.sh [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]] [--app BINARY]
 # FOLDER is tiram-bench's (default build/bench-data); it is filled first when it holds no school.
+# BINARY is the application to time (default build/tiram), such as an earlier build kept aside.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 self="$root/tools/bench/window/window_bench.sh"
 if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x800x24" "$self" "$@"; fi
+if [[ " $* " == *" --tabs "* && -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then exec dbus-run-session -- "$self" "$@"; fi
 cd "$root"
 
 dir=build/bench-data
 runs=5
 still=5000
+tabs=
+tab_still=3000
+app=build/tiram
 while (($#)); do
   case "$1" in
     --dir) dir=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --still-ms) still=$2; shift 2 ;;
-    *) echo "usage: $0 [--dir FOLDER] [--runs N] [--still-ms STILL]" >&2; exit 2 ;;
+    --tabs) tabs=1; shift ;;
+    --tab-still-ms) tab_still=$2; shift 2 ;;
+    --app) app=$2; shift 2 ;;
+    *) echo "usage: $0 [--dir FOLDER] [--runs N] [--still-ms STILL] [--tabs [--tab-still-ms TAB_STILL]] [--app BINARY]" >&2; exit 2 ;;
   esac
 done
 school="$dir/com.carveno.tiram.public/tiram.sqlite3"
@@ -51,22 +62,30 @@ stop_watching() {
   wait "$watcher" 2>/dev/null || true
 }
 
-# The Recettes card's figure as the window's text shows it ("…" before it is read).
+# The Recettes card's figure as the window's text shows it ("…" before it is read). A copy
+# that finds nothing (the clipboard's former owner, an ended window, still answering) is made
+# again.
 income_figure() {
-  timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.3
-  { timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1
+  local figure= try
+  for try in 1 2 3; do
+    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    figure=$({ timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -B1 -xF -- "Recettes" || true; } | head -1)
+    [[ -n "$figure" ]] && break
+    sleep 1
+  done
+  echo "$figure"
 }
 
-# Waits until the screen has been still for STILL ms since its last frame at or after $1 (a
-# time in ms), and sets `frame` to that frame.
+# Waits until the screen has been still for $2 ms (default STILL) since its last frame at or
+# after $1 (a time in ms), and sets `frame` to that frame.
 wait_until_still() {
-  local since=$1 deadline=$(($(date +%s) + 180)) last
+  local since=$1 quiet=${2:-$still} deadline=$(($(date +%s) + 180)) last
   while (($(date +%s) < deadline)); do
     sleep 0.2
     kill -0 "$pid" 2>/dev/null || fail "the window ended ($(head -c 300 "$work/err.txt"))"
     last=$(awk -v since="$since" '$1 ~ /^[0-9]+$/ && $1 >= since { last = $1 } END { print last }' "$work/frames.txt")
-    if [[ -n "$last" ]] && (($(date +%s%3N) - last >= still)); then
+    if [[ -n "$last" ]] && (($(date +%s%3N) - last >= quiet)); then
       frame=$last
       return 0
     fi
@@ -89,6 +108,27 @@ peak_memory_kib() {
   echo "$total"
 }
 
+# Each tab from a click at its place to its page drawn; appends "label<TAB>ms" lines to $1.
+time_tabs() {
+  local label x y pressed
+  for label in "Matériel" "Finances" "Budget" "Stocks" "Partenariats" "Rapports" "Paramètres" "Tableau de bord"; do
+    read -r x y < <(/usr/bin/python3 tests/window/page_driver.py where "push button" "$label") || fail "no tab $label"
+    xdotool mousemove "$x" "$y"
+    sleep 0.5
+    watch_frames
+    pressed=$(date +%s%3N)
+    xdotool click 1
+    wait_until_still "$pressed" "$tab_still"
+    stop_watching
+    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    if timeout 10 xclip -selection clipboard -o 2>/dev/null | grep -q "Chargement"; then
+      fail "the tab $label settled before its page was read; try a longer --tab-still-ms"
+    fi
+    printf '%s\t%s\n' "$label" "$((frame - pressed))" | tee -a "$1" | sed 's/^/  tab /'
+  done
+}
+
 current_year() { sqlite3 "$home/com.carveno.tiram.public/tiram.sqlite3" "SELECT value FROM settings WHERE key = 'current_school_year'"; }
 
 # One start of the window; appends "drawn_ms peak_memory_kib [change_of_year_ms]" to $3.
@@ -100,7 +140,7 @@ one_start() {
   xdotool mousemove 1279 799
   watch_frames
   started=$(date +%s%3N)
-  XDG_DATA_HOME="$home" build/tiram >/dev/null 2>"$work/err.txt" &
+  XDG_DATA_HOME="$home" "$app" >/dev/null 2>"$work/err.txt" &
   pid=$!
   until window=$(xdotool search --onlyvisible --name TIRAM 2>/dev/null | head -1) && [[ -n "$window" ]]; do
     kill -0 "$pid" 2>/dev/null || fail "the window ended ($(head -c 300 "$work/err.txt"))"
@@ -112,7 +152,9 @@ one_start() {
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   figure=$(income_figure)
   [[ "$figure" =~ ^-?[0-9\ ]+\ FCFA$ ]] || fail "the $kind school settled without its figures ('$figure'); try a longer --still-ms"
-  if [[ "$kind" == large ]]; then
+  if [[ -n "$tabs" ]]; then
+    time_tabs "$work/tabs.txt"
+  elif [[ "$kind" == large ]]; then
     before=$(current_year)
     watch_frames
     pressed=$(date +%s%3N)
@@ -133,6 +175,17 @@ one_start() {
 
 operations=$(sqlite3 "$school" "SELECT COUNT(*) FROM transactions WHERE school_year =
   (SELECT value FROM settings WHERE key = 'current_school_year')")
+if [[ -n "$tabs" ]]; then
+  echo "tab benchmark: $runs starts on the large school ($(du -m "$school" | cut -f1) MiB, $operations operations in the current year)"
+  : >"$work/tabs.txt"
+  for run in $(seq 1 "$runs"); do one_start large "$run" "$work/large.txt"; done
+  printf '%-40s %10s %10s %7s\n' "click to page drawn, ms" "median" "max" "target"
+  cut -f1 "$work/tabs.txt" | awk '!seen[$0]++' | while IFS= read -r label; do
+    printf '%-40s %10s %10s %7s\n' "$label" "$(awk -F'\t' -v l="$label" '$1 == l { print $2 }' "$work/tabs.txt" | median)" \
+      "$(awk -F'\t' -v l="$label" '$1 == l && $2 > m { m = $2 } END { print m }' "$work/tabs.txt")" "1000"
+  done
+  exit 0
+fi
 echo "window benchmark: $runs starts each, alternated; large school: $(du -m "$school" | cut -f1) MiB, $operations operations in the current year"
 : >"$work/large.txt"
 : >"$work/empty.txt"

@@ -14,12 +14,13 @@ export const journeys = [
       await waitForText(page, 'Nouvel établissement');
       assert.deepEqual(await selectedYear(page), { value: '2025-2026', options: ['2025-2026'] });
 
-      // The year was written to the core, and the host was told the page is up.
+      // The year was written to the core, and the host was told the page's theme, then that the
+      // page is up.
       assert.equal((await app.core.call('get_settings')).current_school_year, '2025-2026');
       assert.deepEqual(await app.core.call('list_school_years'), ['2025-2026']);
       assert.deepEqual(
-        app.hostCalls.filter((c) => c.cmd === 'plugin:event|emit').map((c) => c.args.event),
-        ['frontend-ready'],
+        app.hostCalls.filter((c) => c.cmd === 'plugin:event|emit').map((c) => [c.args.event, c.args.payload ?? null]),
+        [['theme-changed', 'light'], ['frontend-ready', null]],
       );
       assert.deepEqual((await page.locator('nav button').allTextContents()).map((t) => t.trim()), tabs);
       await screenshot(page, 'first-start');

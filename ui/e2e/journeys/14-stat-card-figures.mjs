@@ -1,5 +1,6 @@
-// Stat cards on a school with figures in the billions: each figure's digits stay on one line
-// and inside their card, at the window's default size and at the narrowest five-card row.
+// Stat cards on a school with figures in the billions: each amount, with its currency, stays on
+// one line and inside its card, at the window's default size and at the narrowest five-card row
+// (drawn smaller there, as it must be to fit).
 const year = '2025-2026';
 
 async function fillLargeFigures(core) {
@@ -24,13 +25,13 @@ const moneyCards = (page) =>
       const cardRight = card.getBoundingClientRect().right - parseFloat(getComputedStyle(card).paddingRight);
       const box = figure.getBoundingClientRect();
       return { label, text: value.textContent, figure: figure.textContent, lines: figure.getClientRects().length,
-        inside: box.right <= cardRight + 0.5, fontPx: parseFloat(getComputedStyle(figure.parentElement).fontSize) };
+        inside: box.right <= cardRight + 0.5, fontPx: parseFloat(getComputedStyle(figure).fontSize) };
     }),
   );
 
 export const journeys = [
   {
-    name: 'stat card figures keep their digits on one line, inside their card',
+    name: 'stat card figures keep their amount and currency on one line, inside their card',
     async run({ open, assert, waitForText, screenshot }) {
       const app = await open({ now: '2026-06-15T10:00:00' });
       const { page, core } = app;
@@ -47,15 +48,16 @@ export const journeys = [
           '1 297 449 000 FCFA', '6 984 674 175 FCFA', '-2 785 593 817 FCFA', '-2 901 631 358 FCFA',
         ]);
         for (const card of cards) {
+          assert.equal(card.figure, card.text, `${card.label} at ${width} px: only "${card.figure}" is kept together`);
           assert.equal(card.lines, 1, `${card.label} at ${width} px: "${card.figure}" breaks across lines`);
           assert.ok(card.inside, `${card.label} at ${width} px: "${card.figure}" runs out of its card`);
-          assert.ok(card.fontPx > 10, `${card.label} at ${width} px: drawn at ${card.fontPx} px`);
+          assert.ok(card.fontPx >= (width === 1280 ? 11 : 7), `${card.label} at ${width} px: drawn at ${card.fontPx} px`);
         }
         await screenshot(page, `stat-cards-large-figures-${width}`);
       }
       // A short figure keeps the full size.
       await page.setViewportSize({ width: 1280, height: 800 });
-      assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('main .whitespace-nowrap').parentElement).fontSize), '20px');
+      assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('main .whitespace-nowrap')).fontSize), '20px');
     },
   },
 ];

@@ -1,9 +1,10 @@
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { invokeCommand } from '../../shell/commands';
 import { toastStore } from '../../shell/toastStore';
 import { installFakeHost, type FakeHandler } from '../../testing/fakeHost';
-import { settle, toastList } from '../../testing/pageTest';
+import { withListEnds } from '../../testing/listEnd';
+import { expectOnOneLine, settle, toastList } from '../../testing/pageTest';
 import { ImportWizard } from './ImportWizard';
 import type { ImportDefinition } from './importTypes';
 
@@ -44,6 +45,7 @@ const files: Record<string, string> = {
   '/tmp/vide.csv': '# rien\n\n',
   '/tmp/refusee.csv': 'Nom\nRefusée\n',
   '/tmp/seule.csv': 'Nom\nSeule\n',
+  '/tmp/montants.csv': 'Nom;Sorte;Détail\nFournitures;;Dépense · Fournitures de bureau · 5 000 FCFA · 2025-03-12\n',
   '/tmp/longue.csv': ['Nom', ...Array.from({ length: 450 }, (_, i) => `Article ${i + 1}`)].join('\n'),
 };
 
@@ -126,6 +128,17 @@ describe('importWizard', () => {
     expect(button(/Choisir un fichier à importer/)).toBeTruthy();
   });
 
+  it('keeps the amounts and dates of the review on one line, the words around them free to wrap', async () => {
+    host({ 'plugin:dialog|open': () => '/tmp/montants.csv' });
+    render(wizard());
+    fireEvent.click(button(/Choisir un fichier à importer/));
+    await settle();
+    const table = screen.getByRole('table');
+    expectOnOneLine('5 000 FCFA', table);
+    expectOnOneLine('2025-03-12', table);
+    expect(within(table).getByText(/Fournitures de bureau/).textContent).toBe('Dépense · Fournitures de bureau · 5 000 FCFA · 2025-03-12');
+  });
+
   it('saves the ready rows in order with the progress shown, cannot be closed meanwhile, then reports and reloads', async () => {
     const held = deferred<null>();
     const calls = host({
@@ -172,23 +185,7 @@ describe('importWizard', () => {
   });
 
   it('draws a long review a slice at a time as its end scrolls into view', async () => {
-    // jsdom has no IntersectionObserver: this one reports the end of the table in view on demand.
-    const observed: { callback: IntersectionObserverCallback; target?: Element }[] = [];
-    window.IntersectionObserver = class {
-      constructor(callback: IntersectionObserverCallback) {
-        observed.push({ callback });
-      }
-      observe(target: Element) {
-        observed[observed.length - 1].target = target;
-      }
-      disconnect() {}
-    } as unknown as typeof IntersectionObserver;
-    const scrollToEnd = () =>
-      act(() => {
-        const { callback, target } = observed[observed.length - 1];
-        callback([{ isIntersecting: true, target } as IntersectionObserverEntry], {} as IntersectionObserver);
-      });
-    try {
+    await withListEnds(async (scrollToEnd) => {
       await review('/tmp/longue.csv');
       expect(screen.getByText('450 prête(s) à importer')).toBeTruthy();
       expect(bodyRows().length).toBe(200);
@@ -197,9 +194,7 @@ describe('importWizard', () => {
       scrollToEnd();
       expect(bodyRows().length).toBe(450);
       expect(bodyRows().at(-1)).toBe('451Article 450OK');
-    } finally {
-      delete (window as { IntersectionObserver?: unknown }).IntersectionObserver;
-    }
+    });
   });
 
   it('cannot import a file whose every row has an error', async () => {

@@ -1,14 +1,15 @@
 // The import panel of a register page: download the template, choose a file, review every row
 // with its errors and corrections, save the ready rows one by one, then the result. The page
 // hands it one import definition (columns, header test, row analysis, save of one row, template).
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useMemo, useRef, useState, type ReactNode } from 'react';
 import { Ban, CircleCheck, CircleHelp, Download, LoaderCircle, TriangleAlert, Upload } from 'lucide-react';
 import { api } from '../../shell/commands';
 import { errorText } from '../../shell/errorText';
 import { openFileDialog, saveFileDialog } from '../../shell/hostDialogs';
 import { tint } from '../../shell/tint';
 import { toastStore } from '../../shell/toastStore';
-import { Badge, Drawer, UiButton } from '../../shell/widgets';
+import { useGrowingSlice } from '../../shell/useGrowingSlice';
+import { Badge, Drawer, FigureText, UiButton } from '../../shell/widgets';
 import { importSequentially } from './importSequentially';
 import {
   importButtonText, importedText, progressPercent, reviewCounts, rowStatus, type RowStatus,
@@ -89,20 +90,8 @@ function ColumnHelp({ columns, accent }: { columns: readonly ImportColumn[]; acc
 const reviewSlice = 200;
 
 function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
-  const [shown, setShown] = useState(() => (typeof IntersectionObserver === 'undefined' ? rows.length : reviewSlice));
   const scroller = useRef<HTMLDivElement>(null);
-  const end = useRef<HTMLTableRowElement>(null);
-  useEffect(() => {
-    if (!end.current) return;
-    const observer = new IntersectionObserver(
-      (entries) => {
-        if (entries.some((entry) => entry.isIntersecting)) setShown((count) => count + reviewSlice);
-      },
-      { root: scroller.current, rootMargin: '0px 0px 600px 0px' },
-    );
-    observer.observe(end.current);
-    return () => observer.disconnect();
-  }, [shown]);
+  const { shown, end, more } = useGrowingSlice<HTMLTableRowElement>(rows.length, reviewSlice, scroller);
   return (
     <div ref={scroller} className="max-h-[50vh] overflow-auto rounded-lg border border-[var(--border)]">
       <table className="w-full border-collapse text-[0.8125rem]">
@@ -122,18 +111,24 @@ function ReviewTable({ rows }: { rows: readonly ParsedRow<unknown>[] }) {
                 <td className="px-3 py-2 text-[var(--text-muted)]">{row.line}</td>
                 <td className="px-3 py-2">
                   <div className="font-medium text-[var(--text-primary)]">{row.label || '—'}</div>
-                  {row.detail && <div className="text-[var(--text-muted)]">{row.detail}</div>}
+                  {row.detail && (
+                    <div className="text-[var(--text-muted)]">
+                      <FigureText text={row.detail} />
+                    </div>
+                  )}
                 </td>
                 <td className="px-3 py-2" style={{ color: look.color }}>
                   <span className="flex items-start gap-1.5">
                     <span className="mt-0.5 shrink-0">{look.icon}</span>
-                    <span>{status.text}</span>
+                    <span>
+                      <FigureText text={status.text} />
+                    </span>
                   </span>
                 </td>
               </tr>
             );
           })}
-          {shown < rows.length && (
+          {more && (
             <tr ref={end} aria-hidden="true">
               <td colSpan={3} className="h-8" />
             </tr>

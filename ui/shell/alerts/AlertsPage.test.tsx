@@ -20,6 +20,7 @@ describe('alertsPage', () => {
     const calls = lists();
     render(<AlertsPage onNavigate={() => {}} />);
     expect(screen.getByText('Chargement...')).toBeTruthy();
+    await settle();
     expect(calls.map((c) => [c.cmd, c.args])).toEqual([
       ['list_equipment', {}],
       ['list_stock_items', { schoolYear: '2024-2025' }],
@@ -27,7 +28,6 @@ describe('alertsPage', () => {
       ['list_transactions', { schoolYear: '2024-2025' }],
       ['list_budget_lines', { schoolYear: '2024-2025' }],
     ]);
-    await settle();
     expect(screen.queryByText('Chargement...')).toBeNull();
     expect(screen.getByText('Aucune alerte')).toBeTruthy();
     expect(screen.getByText('Rien à signaler : matériel en bon état, stocks couverts, budget respecté, soldes positifs.')).toBeTruthy();
@@ -93,12 +93,14 @@ describe('alertsPage', () => {
       },
     });
     render(<AlertsPage onNavigate={() => {}} />);
+    await settle();
     pending['2024-2025'].resolve([stockItem('Craie', 3, 1)]);
     await settle();
     expect(cardTexts()).toEqual(['1 article de stock manquantConsommation prévue supérieure au disponibleCraie']);
 
     setYear('2025-2026');
     setYear('2024-2025');
+    await settle();
     const late = pending['2024-2025'];
     setYear('2025-2026');
     await settle();

@@ -3,7 +3,7 @@ import type { ReactElement } from 'react';
 import { Archive, Bell, ChevronRight, TrendingUp, Wallet, Wrench } from 'lucide-react';
 import { LoadFailure } from '../LoadFailure';
 import type { Navigate } from '../pageSwitch';
-import { Card, EmptyState, LoadingLine } from '../widgets';
+import { Card, EmptyState, FigureText, LoadingLine } from '../widgets';
 import type { Alert, AlertKind } from './alertRules';
 import { useAlerts } from './useAlerts';
 
@@ -47,7 +47,9 @@ function AlertCard({ alert, onNavigate }: { alert: Alert; onNavigate: Navigate }
         </span>
         <span className="block min-w-0 flex-1">
           <span className="block text-[0.875rem] leading-5 font-semibold text-[var(--text-primary)]">{alert.text}</span>
-          <span className="mt-0.5 block text-[0.75rem] leading-4 text-[var(--text-muted)]">{alert.detail}</span>
+          <span className="mt-0.5 block text-[0.75rem] leading-4 text-[var(--text-muted)]">
+            <FigureText text={alert.detail} />
+          </span>
           {alert.names && alert.names.length > 0 && <NamePills names={alert.names} />}
         </span>
         <ChevronRight size={16} className="mt-1 shrink-0 text-[var(--text-muted)]" />

@@ -58,7 +58,12 @@ export function useAlerts(trigger?: unknown): AlertsState & { reload: () => void
       );
     };
     loadNow.current = load;
-    load();
+    // Once the effects of this render have run: the page shown with the bell has then sent its
+    // own reads, which the core answers first (it answers in order), before the bell's
+    // megabytes of operations; reads started in the same run still share their answers.
+    queueMicrotask(() => {
+      if (live) load();
+    });
     const timer = setInterval(load, alertsReloadMs);
     return () => {
       live = false;

@@ -1,4 +1,5 @@
 // One labelled horizontal bar per value, scaled against the largest value (at least 1).
+import { oneLine } from '../widgets';
 import { plainNumber, type ValueFormatter } from './valueText';
 
 export interface BarItem {
@@ -29,7 +30,8 @@ export function HorizontalBars({ items, color, valueFormatter = plainNumber }: H
           <div className="h-4 min-w-0 flex-1 overflow-hidden rounded bg-[var(--surface-2)]">
             <div className="h-full rounded" style={{ width: `${barPercent(item.value, maxValue)}%`, background: color }} />
           </div>
-          <span className="w-24 shrink-0 text-right text-[var(--text-primary)] tabular-nums">{valueFormatter(item.value)}</span>
+          {/* At least 96 px, wider for an amount that would not fit: the track gives way. */}
+          <span className={`min-w-24 shrink-0 text-right text-[var(--text-primary)] tabular-nums ${oneLine}`}>{valueFormatter(item.value)}</span>
         </div>
       ))}
     </div>

@@ -67,6 +67,17 @@ describe('barChart measurements', () => {
     expect(second.height).toBeCloseTo(83);
   });
 
+  it('widens every slot for the longest shortened category, so that the texts never meet; the bars keep their width', () => {
+    const categories = ['Patrimoine (bâtiments, terrains)', 'Équipements', 'Mobilier', 'Matériel informatique', 'Ressources pédagogiques', 'Autre'];
+    const layout = barChartLayout(categories, [series('Éléments', [3, 5, 1, 2, 2, 1])], 200);
+    const slot = layout.labelXs[1] - layout.labelXs[0];
+    // Ten characters ("Patrimoine", "Équipemen…") at 10 px need more than the usual 56 px.
+    expect(slot).toBeGreaterThanOrEqual(10 * 6.5 + 8);
+    expect(layout.width).toBe(slot * 6 + 16);
+    expect(layout.bars[1].width).toBeCloseTo(23.52);
+    expect(layout.bars[1].x).toBeCloseTo(8 + slot + (slot - 23.52) / 2);
+  });
+
   it('draws a negative value upward by its size, and a missing value as 0', () => {
     const layout = barChartLayout(['a', 'b', 'c'], [series('A', [-2, 4])], 100);
     expect(layout.bars.map((b) => b.height)).toEqual([33, 66, 1]);

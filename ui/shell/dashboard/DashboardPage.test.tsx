@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { emptySchoolReads, installFakeHost, type FakeHandler } from '../../testing/fakeHost';
-import { pageTestFrame, setSchoolYear as setYear, settle, toastList } from '../../testing/pageTest';
+import { expectOnOneLine, pageTestFrame, setSchoolYear as setYear, settle, toastList } from '../../testing/pageTest';
 import { budgetLine, category, equipment, operation, partnership, stockItem } from '../../testing/records';
 import type { FinanceSummary } from '../records';
 import { DashboardPage } from './DashboardPage';
@@ -44,6 +44,9 @@ describe('dashboardPage', () => {
       '2', '1 234 567 FCFA', '65 000 FCFA', '-15 000 FCFA', '250 000 FCFA',
     ]);
     expect(cardBody('Dépenses par catégorie').textContent).toBe('Fournitures65 000 FCFA');
+    // An amount never breaks before its currency, in a card or beside a bar.
+    expectOnOneLine('1 234 567 FCFA');
+    expectOnOneLine('65 000 FCFA', cardBody('Dépenses par catégorie'));
     expect(within(cardBody('Budget — prévu vs réalisé par rubrique')).getByText('R2', { selector: 'text' })).toBeTruthy();
     expect(cardBody('État du matériel').textContent).toContain('Hors service1 (50%)');
     expect(cardBody('État des stocks').textContent).toContain('Manquants1 (100%)');

@@ -1,5 +1,6 @@
 import { useEffect, useId, useRef, useState } from 'react';
 import { Check, ChevronDown } from 'lucide-react';
+import { useListKeptInside } from './keepListInside';
 
 export interface SelectOption {
   value: string;
@@ -22,6 +23,8 @@ const transition = 'transition-colors duration-150 ease-[cubic-bezier(0.4,0,0.2,
 export function SelectField({ label, value, onChange, options, placeholder }: SelectFieldProps) {
   const [open, setOpen] = useState(false);
   const box = useRef<HTMLDivElement>(null);
+  const list = useRef<HTMLDivElement>(null);
+  useListKeptInside(list, open);
   const triggerId = useId();
 
   // The outside-press and Escape listeners exist only while the list is open.
@@ -70,6 +73,7 @@ export function SelectField({ label, value, onChange, options, placeholder }: Se
         </button>
         {open && (
           <div
+            ref={list}
             role="listbox"
             aria-label={label}
             className="absolute top-full left-0 z-50 mt-1 max-h-64 w-max min-w-full overflow-y-auto rounded border border-[var(--border)] bg-[var(--surface-1)] py-1 shadow-lg"
@@ -92,7 +96,7 @@ export function SelectField({ label, value, onChange, options, placeholder }: Se
                       : 'text-[var(--text-primary)] hover:bg-[var(--surface-2)]'
                   }`}
                 >
-                  <span className="min-w-0 truncate">{option.label}</span>
+                  <span className="min-w-0 break-words">{option.label}</span>
                   {chosen && <Check size={14} className="shrink-0" />}
                 </button>
               );

@@ -1,7 +1,8 @@
 import type { ReactNode } from 'react';
 import { useTheme } from '../theme';
 import { tint } from '../tint';
-import { figureFontSize, figureParts } from './statFigure';
+import { oneLine } from './OneLine';
+import { figureFontSize } from './statFigure';
 
 export interface StatCardProps {
   label: string;
@@ -13,11 +14,9 @@ export interface StatCardProps {
 // A text or number value is set by statFigure's rules; any other node is drawn as given.
 function Figure({ value }: { value: ReactNode }) {
   if (typeof value !== 'string' && typeof value !== 'number') return value;
-  const { figure, unit } = figureParts(String(value));
   return (
-    <span style={{ fontSize: figureFontSize(figure) }}>
-      <span className="whitespace-nowrap">{figure}</span>
-      {unit !== null && ` ${unit}`}
+    <span className={oneLine} style={{ fontSize: figureFontSize(String(value)) }}>
+      {value}
     </span>
   );
 }

@@ -6,6 +6,7 @@ export { StatCard, type StatCardProps } from './StatCard';
 export { TextField, type TextFieldProps } from './TextField';
 export { PasswordField, type PasswordFieldProps } from './PasswordField';
 export { SelectField, type SelectFieldProps, type SelectOption } from './SelectField';
+export { Amount, FigureText, OneLine, oneLine } from './OneLine';
 export { Badge, type BadgeVariant } from './Badge';
 export { EmptyState, type EmptyStateProps } from './EmptyState';
 export { LoadingLine } from './LoadingLine';

@@ -1,16 +1,6 @@
-// How a stat card sets its figure: the digits stay on one line and only a trailing unit
-// ("FCFA") may go to the next, so "1 297 449" and "000 FCFA" never read as two figures; a
-// figure too wide for its card at full size is drawn smaller rather than running out of it.
-
-export interface FigureParts {
-  figure: string;
-  unit: string | null;
-}
-
-export function figureParts(value: string): FigureParts {
-  const match = /^(.*\d)\s+(\D+)$/.exec(value);
-  return match ? { figure: match[1], unit: match[2] } : { figure: value, unit: null };
-}
+// How a stat card sets its figure: the figure with its unit ("1 297 449 000 FCFA") stays on
+// one line, and one too wide for its card at full size is drawn smaller rather than running
+// out of it or breaking.
 
 // The figure's width in em, taken at the widest of the fonts the page may get (bold DejaVu
 // Sans digits are 0.7 em, spaces 0.35 em).
