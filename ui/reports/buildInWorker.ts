@@ -1,7 +1,7 @@
 // Builds an export file in a worker of its own, started for this one build and ended after it:
 // the page keeps answering while the file is made, and the memory of the build (the drawing
 // libraries keep their last document on shared objects) goes with the worker.
-import { builtFile, type BuildAnswer, type BuiltKind } from './exportBuild';
+import { builtFile, type BuildAnswer, type BuildRequest, type BuiltKind } from './exportBuild';
 import type { ExportSpec } from './exportSpec';
 
 const notStarted = "Le module de création du fichier n'a pas pu être chargé.";
@@ -22,6 +22,6 @@ export function buildInWorker(kind: BuiltKind, spec: ExportSpec): Promise<string
       reject(event.message || notStarted);
     };
   });
-  worker.postMessage({ kind, spec });
+  worker.postMessage({ kind, spec, now: new Date() } satisfies BuildRequest);
   return answer.finally(() => worker.terminate());
 }

@@ -9,18 +9,19 @@ export type BuiltKind = 'pdf' | 'xlsx';
 export interface BuildRequest {
   kind: BuiltKind;
   spec: ExportSpec;
+  now: Date; // the click's moment, on the page's clock
 }
 
 export type BuildAnswer = { base64: string } | { errorName: string; message: string } | { failure: string };
 
 // Each builder is its own chunk, fetched by the worker that needs it.
-async function builder(kind: BuiltKind): Promise<(spec: ExportSpec) => Promise<string>> {
+async function builder(kind: BuiltKind): Promise<(spec: ExportSpec, now: Date) => Promise<string>> {
   return kind === 'pdf' ? (await import('./pdfReport')).buildPdfBase64 : (await import('./workbookReport')).buildXlsxBase64;
 }
 
-export async function answerBuild({ kind, spec }: BuildRequest): Promise<BuildAnswer> {
+export async function answerBuild({ kind, spec, now }: BuildRequest): Promise<BuildAnswer> {
   try {
-    return { base64: await (await builder(kind))(spec) };
+    return { base64: await (await builder(kind))(spec, now) };
   } catch (error) {
     return error instanceof Error ? { errorName: error.name, message: error.message } : { failure: errorText(error) };
   }

@@ -220,8 +220,9 @@ class PdfReport {
   }
 }
 
-export async function buildPdfBase64(spec: ExportSpec): Promise<string> {
-  const report = new PdfReport(spec, await reportHeader(spec));
+// `now` is the moment the user asked for the file: its day is the edition date.
+export async function buildPdfBase64(spec: ExportSpec, now: Date = new Date()): Promise<string> {
+  const report = new PdfReport(spec, await reportHeader(spec, now));
   if (spec.filterNote) report.filterNote(spec.filterNote);
   for (const table of spec.tables) report.table(table);
   if (spec.summary?.length) report.summary(spec.summary);

@@ -61,14 +61,14 @@ class WorkbookReport {
   readonly qrImage: number;
   readonly nameSheet = sheetNamer();
 
-  constructor(spec: ExportSpec, header: ReportHeader) {
+  constructor(spec: ExportSpec, header: ReportHeader, now: Date) {
     this.spec = spec;
     this.header = header;
     this.accent = `FF${header.accentHex.toUpperCase()}`;
     this.lightAccent = argb(header.lightAccent);
     this.password = spec.excelPassword || defaultExcelPassword;
     this.workbook.creator = 'TIRAM — Suite CARVENO';
-    this.workbook.created = new Date();
+    this.workbook.created = now;
     this.qrImage = this.workbook.addImage({ base64: header.qrPngDataUrl, extension: 'png' });
   }
 
@@ -214,8 +214,9 @@ class WorkbookReport {
   }
 }
 
-export async function buildXlsxBase64(spec: ExportSpec): Promise<string> {
-  const report = new WorkbookReport(spec, await reportHeader(spec));
+// `now` is the moment the user asked for the file: the edition date and the creation time.
+export async function buildXlsxBase64(spec: ExportSpec, now: Date = new Date()): Promise<string> {
+  const report = new WorkbookReport(spec, await reportHeader(spec, now), now);
   for (const table of spec.tables) await report.table(table);
   if (spec.summary?.length) await report.summary(spec.summary);
   // Spreadsheet programs refuse a workbook without a sheet: an empty report still gets its
