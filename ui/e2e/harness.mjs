@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createReadStream } from 'node:fs';
-import { mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
+import { copyFile, mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -110,11 +110,16 @@ const windowOperations = new Set([
 
 // A browser context (its own local storage) with a fresh core on a fresh data folder.
 // Options: colorScheme ("light" | "dark"), now (a date text: the page's clock stands still
-// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default).
+// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default),
+// school (a database file whose copy the core opens, such as the benchmark's large school).
 export async function openApp(
-  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId } = {},
+  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId, school } = {},
 ) {
   const dataHome = await mkdtemp(path.join(os.tmpdir(), 'tiram-e2e-'));
+  if (school) {
+    await mkdir(path.join(dataHome, 'com.carveno.tiram.public'));
+    await copyFile(school, path.join(dataHome, 'com.carveno.tiram.public', 'tiram.sqlite3'));
+  }
   const core = await Core.start(dataHome);
   const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR', timezoneId });
   if (now) await context.clock.setFixedTime(new Date(now));
