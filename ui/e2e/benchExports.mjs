@@ -73,13 +73,13 @@ async function threadTime(cdp) {
 
 // One export through the page's button: click to notification, the main thread's CPU time in
 // that span, the longest task, the file's size.
-async function timeExport(app, cdp, button, file) {
+async function timeExport(app, cdp, button, file, timeout) {
   const { page } = app;
   await closeToasts(page);
   await page.evaluate(() => (window.__longestTask = 0));
   const cpuBefore = await threadTime(cdp);
   const started = performance.now();
-  const outcome = await exportThroughButton(app, button, file);
+  const outcome = await exportThroughButton(app, button, file, timeout);
   const elapsed = performance.now() - started;
   const cpu = (await threadTime(cdp)) - cpuBefore;
   if (outcome.variant !== 'success') throw new Error(`${button}: ${outcome.message}`);
@@ -130,8 +130,7 @@ async function timeLargeExport(app, cdp, button, file) {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
   })();
-  const timed = await timeExport(app, cdp, button, file);
-  sampling = false;
+  const timed = await timeExport(app, cdp, button, file, 600_000).finally(() => (sampling = false));
   await sampler;
   await new Promise((resolve) => setTimeout(resolve, 2000));
   return { ...timed, before, peak, after: await heapUsed(cdp, true) };
@@ -140,6 +139,8 @@ async function timeLargeExport(app, cdp, button, file) {
 async function benchLargeSchool(browser, server, folder) {
   const app = await openApp(browser, server, { now, school });
   const { page } = app;
+  page.on('crash', () => console.log('  the page crashed'));
+  page.on('console', (message) => message.type() === 'error' && console.log(`  page error: ${message.text()}`));
   await waitForText(page, 'Tableau de bord', 60_000);
   await page.evaluate(watchLongTasks);
   const cdp = await app.context.newCDPSession(page);

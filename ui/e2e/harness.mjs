@@ -223,18 +223,18 @@ export async function closeToasts(page) {
 
 // Clicks `button` (a locator) with the file dialog answering `file`, and waits for the
 // notification that follows (earlier ones are closed first); resolves with it, {variant, message}.
-export async function clickAnsweringDialog(app, button, file) {
+export async function clickAnsweringDialog(app, button, file, timeout = 30_000) {
   const { page } = app;
   await closeToasts(page);
   app.dialogAnswers.push(file);
   await button.click();
-  await page.locator('[data-variant]').first().waitFor({ timeout: 30_000 });
+  await page.locator('[data-variant]').first().waitFor({ timeout });
   const [outcome] = await toastMessages(page);
   return outcome;
 }
 
 // Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
 // (verrouillé)") through clickAnsweringDialog. Read the file back with readBack.mjs.
-export function exportThroughButton(app, buttonTitle, file) {
-  return clickAnsweringDialog(app, app.page.getByRole('button', { name: buttonTitle, exact: true }).first(), file);
+export function exportThroughButton(app, buttonTitle, file, timeout) {
+  return clickAnsweringDialog(app, app.page.getByRole('button', { name: buttonTitle, exact: true }).first(), file, timeout);
 }

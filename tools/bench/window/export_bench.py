@@ -6,7 +6,8 @@
 # no longer says that the file is being made. Each question is answered by the web process's main
 # thread, so the longest wait for an answer is the longest stretch the page could not answer.
 # Prints one line: seconds from the dialog's Enter to the status line cleared, the longest wait
-# (s), the WebKit web process's resident size before, at peak and 5 s after (MiB).
+# (s), the WebKit web process's resident size before, at peak and 5 s after (MiB); each wait over
+# 0.1 s is told on stderr with its moment, to show which part of the export held the page.
 import os
 import subprocess
 import sys
