@@ -73,7 +73,7 @@ def main():
         peak = max(peak, web_process_rss(app_pid))
         if text:
             made = True
-        elif made or time.monotonic() - started > 2:
+        elif made or time.monotonic() - started > 120:  # the status line shows once the build is asked for
             break
         time.sleep(0.02)
     elapsed = time.monotonic() - started
