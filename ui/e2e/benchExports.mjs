@@ -3,8 +3,8 @@
 // workbook (time from the click to the notification, which holds building the description, the
 // builder, the Base64 and the write through the core; the longest stretch the page could not
 // answer; the file's size), the chunks fetched at the first export of each kind with their sizes,
-// and a workbook of 21 protected sheets built by the loaded builder in the page (how long the
-// page's thread stays busy when many sheets are protected). It prints figures and asserts nothing.
+// and a workbook of 21 protected sheets built by the export worker for the page (how long it takes
+// to protect many sheets, and that the page's thread stays free meanwhile). It prints figures and asserts nothing.
 // Given a school's database (the benchmark's large school), it exports instead that school's
 // Finances journal and Rapports ledger of the current year, each as a PDF and as a workbook, with
 // the page's script heap before the click, at its peak (sampled every 100 ms) and after the
@@ -88,11 +88,10 @@ async function timeExport(app, cdp, button, file, timeout) {
   return { elapsed, cpu, longest, bytes: (await stat(file)).size };
 }
 
-// The builder alone in the page, on 20 tables of 100 rows: 21 protected sheets.
+// The export worker alone, started by the page, on 20 tables of 100 rows: 21 protected sheets.
 async function timeManySheets(page, cdp, chunk) {
   const cpuBefore = await threadTime(cdp);
   const result = await page.evaluate(async (chunk) => {
-    const { buildXlsxBase64 } = await import(`/assets/${chunk}`);
     const table = (t) => ({
       heading: `Rubrique ${t + 1}`,
       head: ['Date', 'Catégorie', 'Montant'],
@@ -100,10 +99,20 @@ async function timeManySheets(page, cdp, chunk) {
     });
     window.__longestTask = 0;
     const started = performance.now();
-    await buildXlsxBase64({
-      title: 'Bilan par rubrique', establishmentName: 'Lycée de Thiès', schoolYear: '2025-2026',
-      tables: Array.from({ length: 20 }, (_, t) => table(t)), summary: [{ label: 'Rubriques', value: '20' }],
+    const worker = new Worker(`/assets/${chunk}`, { type: 'module' });
+    const answer = await new Promise((resolve) => {
+      worker.onmessage = ({ data }) => resolve(data);
+      worker.postMessage({
+        kind: 'xlsx',
+        now: new Date(),
+        spec: {
+          title: 'Bilan par rubrique', establishmentName: 'Lycée de Thiès', schoolYear: '2025-2026',
+          tables: Array.from({ length: 20 }, (_, t) => table(t)), summary: [{ label: 'Rubriques', value: '20' }],
+        },
+      });
     });
+    worker.terminate();
+    if (!answer.base64) throw new Error(JSON.stringify(answer));
     const elapsed = performance.now() - started;
     await new Promise((resolve) => setTimeout(resolve, 50));
     return { elapsed, longest: window.__longestTask };
@@ -236,11 +245,11 @@ try {
     );
   }
 
-  const workbookChunk = firstUse.workbook.find((name) => name.startsWith('workbookReport-'));
+  const workerChunk = firstUse.workbook.find((name) => name.startsWith('exportBuild.worker-'));
   const many = [];
-  for (let i = 0; i < runs; i += 1) many.push(await timeManySheets(page, cdp, workbookChunk));
+  for (let i = 0; i < runs; i += 1) many.push(await timeManySheets(page, cdp, workerChunk));
   console.log(
-    `  workbook of 20 tables of 100 rows (21 protected sheets), builder alone: ${ms(median(many.map((r) => r.elapsed)))}, ` +
+    `  workbook of 20 tables of 100 rows (21 protected sheets), export worker alone: ${ms(median(many.map((r) => r.elapsed)))}, ` +
       `CPU ${ms(median(many.map((r) => r.cpu)))}, longest task ${ms(median(many.map((r) => r.longest)))}`,
   );
   await app.close();
