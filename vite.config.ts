@@ -8,6 +8,8 @@ export default defineConfig({
   root: 'ui',
   base: '/',
   plugins: [react(), tailwindcss()],
+  // The export builder's worker loads its builder as a chunk of its own: module format.
+  worker: { format: 'es' },
   build: {
     outDir: '../build/ui-dist',
     emptyOutDir: true,

@@ -6,6 +6,9 @@
 #   page_driver.py gone "push button" "Recommencer" dialog   waits until it is no longer shown
 #   page_driver.py where "list item" "Mobilier"   prints the middle of the control on the screen
 #                                                    ("X Y"), for a click of the pointer (xdotool)
+#   page_driver.py shows "status bar" "Création du fichier PDF en cours…"   waits for a control of
+#                  that role whose text is this one (a status line has no name of its own)
+#   page_driver.py pressed "toggle button" "Recettes (500)"   waits until the control is pressed
 # A last argument names the role to look inside: "dialog" is the page's open drawer (the
 # window's own buttons, such as "Fermer", stay out of reach), "alert" a GTK message dialog,
 # "file chooser" GTK's file dialog. Exits 1 with a message when the control does not appear
@@ -19,18 +22,22 @@ gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 
 
-def find(node, role, name, depth=0):
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, -1) if 'Text' in node.get_interfaces() else None
+
+
+def find(node, role, name, depth=0, by_text=False):
     if node is None or depth > 60:
         return None
     try:
-        if node.get_role_name() == role and (name is None or node.get_name() == name):
+        if node.get_role_name() == role and (name is None or (text_of(node) if by_text else node.get_name()) == name):
             return node
         count = node.get_child_count()
     except GLib.Error:
         return None
     for i in range(count):
         try:
-            found = find(node.get_child_at_index(i), role, name, depth + 1)
+            found = find(node.get_child_at_index(i), role, name, depth + 1, by_text)
         except GLib.Error:
             continue
         if found is not None:
@@ -51,26 +58,36 @@ def top_level(app, role):
     return None
 
 
-def look_up(role, name, scope):
+def look_up(role, name, scope, by_text=False):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == 'tiram':
             root = (top_level(app, scope) or find(app, scope, None)) if scope else app
-            found = find(root, role, name) if root is not None else None
+            found = find(root, role, name, 0, by_text) if root is not None else None
             if found is not None:
                 return found
     return None
 
 
-def wait_for(role, name, scope=None, timeout=30.0):
+def wait_for(role, name, scope=None, timeout=30.0, by_text=False):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        found = look_up(role, name, scope)
+        found = look_up(role, name, scope, by_text)
         if found is not None:
             return found
         time.sleep(0.25)
     sys.exit(f'page_driver: no {role} "{name}" within {timeout:.0f} s')
+
+
+def wait_pressed(role, name, scope=None, timeout=30.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = look_up(role, name, scope)
+        if found is not None and found.get_state_set().contains(Atspi.StateType.PRESSED):
+            return
+        time.sleep(0.25)
+    sys.exit(f'page_driver: {role} "{name}" not pressed within {timeout:.0f} s')
 
 
 def wait_gone(role, name, scope=None, timeout=30.0):
@@ -97,12 +114,17 @@ def press(node):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) not in (4, 5) or sys.argv[1] not in ('click', 'wait', 'gone', 'where'):
-        sys.exit('usage: page_driver.py click|wait|gone|where ROLE NAME [ROLE INSIDE]')
+    actions = ('click', 'wait', 'gone', 'where', 'shows', 'pressed')
+    if len(sys.argv) not in (4, 5) or sys.argv[1] not in actions:
+        sys.exit('usage: page_driver.py click|wait|gone|where|shows|pressed ROLE NAME [ROLE INSIDE]')
     action, role, name = sys.argv[1:4]
     scope = sys.argv[4] if len(sys.argv) == 5 else None
     if action == 'gone':
         wait_gone(role, name, scope)
+    elif action == 'shows':
+        wait_for(role, name, scope, by_text=True)
+    elif action == 'pressed':
+        wait_pressed(role, name, scope)
     else:
         control = wait_for(role, name, scope)
         if action == 'click':

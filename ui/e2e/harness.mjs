@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createReadStream } from 'node:fs';
-import { mkdir, mkdtemp, readFile, rm, stat } from 'node:fs/promises';
+import { copyFile, mkdir, mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -121,11 +121,16 @@ const windowOperations = new Set([
 
 // A browser context (its own local storage) with a fresh core on a fresh data folder.
 // Options: colorScheme ("light" | "dark"), now (a date text: the page's clock stands still
-// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default).
+// there, timers still run), viewport, timezoneId (the page's time zone; the machine's by default),
+// school (a database file whose copy the core opens, such as the benchmark's large school).
 export async function openApp(
-  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId } = {},
+  browser, server, { colorScheme = 'light', now, viewport = { width: 1280, height: 800 }, timezoneId, school } = {},
 ) {
   const dataHome = await mkdtemp(path.join(os.tmpdir(), 'tiram-e2e-'));
+  if (school) {
+    await mkdir(path.join(dataHome, 'com.carveno.tiram.public'));
+    await copyFile(school, path.join(dataHome, 'com.carveno.tiram.public', 'tiram.sqlite3'));
+  }
   const core = await Core.start(dataHome);
   const context = await browser.newContext({ colorScheme, viewport, locale: 'fr-FR', timezoneId });
   if (now) await context.clock.setFixedTime(new Date(now));
@@ -233,18 +238,18 @@ export async function closeToasts(page) {
 
 // Clicks `button` (a locator) with the file dialog answering `file`, and waits for the
 // notification that follows (earlier ones are closed first); resolves with it, {variant, message}.
-export async function clickAnsweringDialog(app, button, file) {
+export async function clickAnsweringDialog(app, button, file, timeout = 30_000) {
   const { page } = app;
   await closeToasts(page);
   app.dialogAnswers.push(file);
   await button.click();
-  await page.locator('[data-variant]').first().waitFor({ timeout: 30_000 });
+  await page.locator('[data-variant]').first().waitFor({ timeout });
   const [outcome] = await toastMessages(page);
   return outcome;
 }
 
 // Clicks one of the shown page's export buttons ("Exporter en PDF", "Exporter en Excel
 // (verrouillé)") through clickAnsweringDialog. Read the file back with readBack.mjs.
-export function exportThroughButton(app, buttonTitle, file) {
-  return clickAnsweringDialog(app, app.page.getByRole('button', { name: buttonTitle, exact: true }).first(), file);
+export function exportThroughButton(app, buttonTitle, file, timeout) {
+  return clickAnsweringDialog(app, app.page.getByRole('button', { name: buttonTitle, exact: true }).first(), file, timeout);
 }

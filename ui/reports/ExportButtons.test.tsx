@@ -3,12 +3,14 @@ import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { pdfPageTexts, readWorkbook } from '../e2e/readBack.mjs';
 import { settingsStore } from '../settings/settingsStore';
 import { installFakeHost, type SentCall } from '../testing/fakeHost';
+import { InlineExportWorker } from '../testing/inlineExportWorker';
 import { pageTestFrame, toastList as toasts } from '../testing/pageTest';
 import { settings } from '../testing/records';
 import { completeSpec, ExportButtons } from './ExportButtons';
 import { fileFolder, reportSpec } from './exportFixtures';
 import type { ExportSpec } from './exportSpec';
 
+vi.stubGlobal('Worker', InlineExportWorker);
 const folder = fileFolder();
 afterAll(() => folder.remove());
 
@@ -89,6 +91,36 @@ describe('export buttons', { timeout: 60_000 }, () => {
       timeout: 30_000,
     });
     expect(written(calls)).toEqual([]);
+  });
+
+  it("reports a builder's own error from the worker with its kind and message, and writes nothing", async () => {
+    const calls = installFakeHost({ 'plugin:dialog|save': () => '/rapports/x.pdf', export_binary_file: () => null });
+    renderButtons(() => reportSpec({ summary: [{ label: 'Total', value: 5 as unknown as string }] }));
+    fireEvent.click(screen.getByRole('button', { name: 'Exporter en PDF' }));
+    await vi.waitFor(
+      () => expect(toasts()).toEqual([['error', 'Échec de l\'export PDF : Error: Type of text must be string or Array. "5" is not recognized.']]),
+      { timeout: 30_000 },
+    );
+    expect(written(calls)).toEqual([]);
+  });
+
+  it('shows the button busy and says that the file is being made until the write has ended', async () => {
+    let finishWrite = () => {};
+    const calls = installFakeHost({
+      'plugin:dialog|save': () => '/rapports/x.xlsx',
+      export_binary_file: () => new Promise<null>((resolve) => (finishWrite = () => resolve(null))),
+    });
+    renderButtons(() => reportSpec({ tables: [], summary: null }));
+    const button = screen.getByRole('button', { name: 'Exporter en Excel (verrouillé)' });
+    fireEvent.click(button);
+    await vi.waitFor(() => expect(screen.getByRole('status').textContent).toBe('Création du fichier Excel en cours…'));
+    expect(button.getAttribute('aria-busy')).toBe('true');
+    expect(button).toHaveProperty('disabled', true);
+    await vi.waitFor(() => expect(written(calls)).toHaveLength(1), { timeout: 30_000 });
+    finishWrite();
+    await vi.waitFor(() => expect(toasts()).toEqual([['success', 'Export Excel terminé.']]));
+    expect(screen.getByRole('status').textContent).toBe('');
+    expect(button.getAttribute('aria-busy')).toBeNull();
   });
 });
 

@@ -152,6 +152,54 @@ describe('PDF report', { timeout: 60_000 }, () => {
     expect([...outcomes].sort()).toEqual(expect.arrayContaining(['00', '01', '10']));
   });
 
+  it('keeps dates, amounts and short words whole in a wide journal; a 60-letter word wraps in its own column', async () => {
+    const longWord = `Référence${'x'.repeat(51)}`;
+    const rows = 30;
+    const journal = {
+      head: ['Date', 'Type', 'Catégorie', 'Financée par', 'Compte', 'Moyen', 'Pièce', 'Note', 'Montant'],
+      body: Array.from({ length: rows }, (_, i) => [
+        `2026-03-${String(1 + i).padStart(2, '0')}`, i % 2 ? 'Dépense' : 'Recette', 'Maintenance/entretien', '—', 'caisse',
+        'Espèces', `R-${1000 + i}`, i === 3 ? longWord : 'Achat de fournitures pour le bureau du censeur',
+        `-1 259 368 ${String(100 + i)} FCFA`,
+      ]),
+      foot: ['Total', '', '', '', '', '', '', '', '-37 781 045 435 FCFA'],
+    };
+    const words = pdfWords(await buildPdf(reportSpec({ tables: [journal], summary: null, signatures: null })));
+    const lines = new Map<string, string[]>();
+    for (const w of words) {
+      const key = `${w.page}:${w.yMin.toFixed(0)}`;
+      lines.set(key, [...(lines.get(key) ?? []), w.text]);
+    }
+    const lineTexts = [...lines.values()].map((line) => line.join(' '));
+    expect(words.filter((w) => /^2026-03-\d\d$/.test(w.text))).toHaveLength(rows);
+    for (const [text, count] of [['Dépense', 15], ['Recette', 15], ['Espèces', rows], ['Maintenance/entretien', rows], ['caisse', rows]] as const) {
+      expect([text, find(words, text).length]).toEqual([text, count]);
+    }
+    expect(lineTexts.filter((line) => /-1 259 368 1\d\d FCFA/.test(line))).toHaveLength(rows);
+    expect(lineTexts.some((line) => line.includes('-37 781 045 435 FCFA'))).toBe(true);
+    // The long word is broken within its column, and the table stays a few pages long.
+    expect(words.filter((w) => w.text.startsWith('Référence'))).toHaveLength(1);
+    expect(Math.max(...words.map((w) => w.page))).toBeLessThanOrEqual(3);
+  });
+
+  it.each([
+    ["Lycée d'enseignement général et technique de Thiès-Nord", 1],
+    ["Lycée d'enseignement général et technique Amadou Mahtar Mbow de Thiès-Nord", 2],
+  ])('draws the long establishment name %j smaller, on %i line(s), clear of the title', async (establishmentName, lineCount) => {
+    const words = pdfWords(await buildPdf(reportSpec({ establishmentName, title: 'Journal des opérations financières' })));
+    const band = words.filter((w) => w.page === 1 && w.yMax < 86);
+    const nameWords = band.filter((w) => baseline(w) < 32 && !/^[A-ZÉÈ]+$/.test(w.text));
+    expect(nameWords.map((w) => w.text).join(' ')).toBe(establishmentName);
+    const titleWords = band.filter((w) => /^[A-ZÉÈ]{2,}$/.test(w.text) && w.xMin > 200);
+    expect(titleWords.map((w) => w.text).join(' ')).toBe('JOURNAL DES OPÉRATIONS FINANCIÈRES');
+    expect(Math.max(...nameWords.map((w) => w.xMax)) + 18).toBeLessThanOrEqual(Math.min(...titleWords.map((w) => w.xMin)) + 0.5);
+    for (const w of nameWords) {
+      expect(w.yMin).toBeGreaterThan(0);
+      expect(fontSize(w)).toBeLessThan(16);
+    }
+    expect(new Set(nameWords.map((w) => baseline(w).toFixed(0))).size).toBe(lineCount);
+  });
+
   it('writes "Établissement" in the band and the QR code and "l\'établissement" in the place line when the name is empty', async () => {
     const file = await buildPdf(reportSpec({ establishmentName: '' }));
     const text = flat(pdfPageTexts(file).join(' '));

@@ -4,6 +4,7 @@
 import { jsPDF } from 'jspdf';
 import { autoTable } from 'jspdf-autotable';
 import type { ExportSpec, ExportTable, SummaryItem } from './exportSpec';
+import { largest, tableColumns, type MeasuredRow } from './pdfColumns';
 import { reportHeader, type ReportHeader, type Rgb } from './reportHeader';
 
 const margin = 40;
@@ -14,6 +15,7 @@ const bodyText: Rgb = [35, 35, 35];
 const pale: Rgb = [244, 248, 246];
 const black: Rgb = [0, 0, 0];
 const productName = 'TIRAM — Suite CARVENO';
+const cellPadding = 5;
 
 class PdfReport {
   readonly doc: jsPDF;
@@ -24,6 +26,8 @@ class PdfReport {
   readonly bandHeight: number;
   readonly contentTop: number;
   readonly productLine: string;
+  readonly titleRight: number;
+  readonly name: { size: number; lines: string[] };
   private readonly bandedPages = new Set<number>();
   y: number;
 
@@ -37,6 +41,8 @@ class PdfReport {
     this.bandHeight = header.inspectorate ? 86 : 72;
     this.contentTop = this.bandHeight + 22;
     this.productLine = `${productName} — Année scolaire ${spec.schoolYear}`;
+    this.titleRight = this.width - margin - qrSize - 14;
+    this.name = this.nameLayout();
     this.drawBand();
     this.y = this.contentTop;
   }
@@ -53,8 +59,49 @@ class PdfReport {
     return this.doc.getTextWidth(text);
   }
 
+  // Widths of cell texts at the tables' largest size, each text measured once per document.
+  private readonly cellWidths = new Map<string, number>();
+  private cellWidth(text: string, bold: boolean): number {
+    const key = (bold ? 'b' : 'n') + text;
+    let width = this.cellWidths.get(key);
+    if (width === undefined) {
+      width = this.textWidth(text, bold ? 'bold' : 'normal', largest);
+      this.cellWidths.set(key, width);
+    }
+    return width;
+  }
+
+  private *measuredRows(table: ExportTable): Iterable<MeasuredRow> {
+    yield { cells: table.head, bold: true };
+    for (const cells of table.body) yield { cells, bold: false };
+    if (table.foot) yield { cells: table.foot, bold: true };
+  }
+
   private get currentPage(): number {
     return this.doc.getCurrentPageInfo().pageNumber;
+  }
+
+  // The establishment in bold, at 16 points when it fits the room of the band's left texts (the
+  // product line, the inspectorate line, and at least half the width before the title's edge);
+  // a longer name is drawn smaller, down to 10 points, then wrapped, on two lines at most (down
+  // to 7 points), so that the title always keeps its place beside it.
+  private nameLayout(): { size: number; lines: string[] } {
+    const { doc, header } = this;
+    const room = Math.max(
+      this.textWidth(this.productLine, 'normal', 11),
+      header.inspectorate ? this.textWidth(header.inspectorate, 'normal', 11) : 0,
+      (this.titleRight - margin - 18) / 2,
+    );
+    let size = 16;
+    while (size > 10 && this.textWidth(header.establishment, 'bold', size) > room) size -= 0.5;
+    if (this.textWidth(header.establishment, 'bold', size) <= room) return { size, lines: [header.establishment] };
+    let lines: string[] = doc.splitTextToSize(header.establishment, room);
+    while (size > 7 && lines.length > 2) {
+      size -= 0.5;
+      doc.setFontSize(size);
+      lines = doc.splitTextToSize(header.establishment, room);
+    }
+    return { size, lines };
   }
 
   // The band goes once on each page, whoever added the page (a table continuing adds its own).
@@ -65,8 +112,10 @@ class PdfReport {
     doc.setFillColor(...header.accent);
     doc.rect(0, 0, width, bandHeight, 'F');
 
-    this.font('bold', 16, [255, 255, 255]);
-    doc.text(header.establishment, margin, 30);
+    // The name's last line stands where a one-line name does.
+    const { size, lines } = this.name;
+    this.font('bold', size, [255, 255, 255]);
+    lines.forEach((line, i) => doc.text(line, margin, 30 - (lines.length - 1 - i) * size * 1.15));
     this.font('normal', 11, [255, 255, 255]);
     doc.text(this.productLine, margin, 49);
     if (header.inspectorate) doc.text(header.inspectorate, margin, 64);
@@ -77,7 +126,7 @@ class PdfReport {
     doc.roundedRect(qrLeft - 5, qrTop - 5, qrSize + 10, qrSize + 10, 3, 3, 'F');
     doc.addImage(header.qrPngDataUrl, 'PNG', qrLeft, qrTop, qrSize, qrSize, 'qr');
 
-    this.drawTitle(qrLeft - 14);
+    this.drawTitle(this.titleRight);
     doc.setTextColor(...black);
   }
 
@@ -87,7 +136,7 @@ class PdfReport {
     const { doc, header } = this;
     const title = this.spec.title.toUpperCase();
     const leftWidth = Math.max(
-      this.textWidth(header.establishment, 'bold', 16),
+      ...this.name.lines.map((line) => this.textWidth(line, 'bold', this.name.size)),
       this.textWidth(this.productLine, 'normal', 11),
       header.inspectorate ? this.textWidth(header.inspectorate, 'normal', 11) : 0,
     );
@@ -124,6 +173,8 @@ class PdfReport {
       this.y += 12;
     }
     let bottom = this.y;
+    const { fontSize, minimums } = tableColumns(this.measuredRows(table), table.head.length, this.width - 2 * margin,
+      2 * cellPadding, (text, bold) => this.cellWidth(text, bold));
     autoTable(doc, {
       startY: this.y,
       theme: 'striped',
@@ -132,7 +183,8 @@ class PdfReport {
       body: table.body,
       foot: table.foot ? [table.foot] : undefined,
       showFoot: 'lastPage',
-      styles: { font: 'times', fontSize: 11 },
+      styles: { font: 'times', fontSize, cellPadding },
+      columnStyles: Object.fromEntries(minimums.map((minCellWidth, k) => [k, { minCellWidth }])),
       headStyles: { fontStyle: 'bold', textColor: [255, 255, 255], fillColor: header.accent },
       bodyStyles: { textColor: bodyText },
       // The theme's own grey would tint the first row of each pair; the report's pale does.
@@ -220,8 +272,9 @@ class PdfReport {
   }
 }
 
-export async function buildPdfBase64(spec: ExportSpec): Promise<string> {
-  const report = new PdfReport(spec, await reportHeader(spec));
+// `now` is the moment the user asked for the file: its day is the edition date.
+export async function buildPdfBase64(spec: ExportSpec, now: Date = new Date()): Promise<string> {
+  const report = new PdfReport(spec, await reportHeader(spec, now));
   if (spec.filterNote) report.filterNote(spec.filterNote);
   for (const table of spec.tables) report.table(table);
   if (spec.summary?.length) report.summary(spec.summary);

@@ -1,8 +1,8 @@
 // What both report builders print at the head of every page or sheet, worked out once per file:
 // the establishment, the inspectorate line, the edition date, the accent colours and the QR code.
-import QRCode from 'qrcode';
 import { frenchDateText } from '../shell/localDate';
 import { defaultAccentColor, establishmentTitle, type ExportSpec } from './exportSpec';
+import { qrCodePngDataUrl } from './qrCodePng';
 
 export type Rgb = [number, number, number];
 
@@ -31,17 +31,6 @@ function qrText(establishment: string, spec: ExportSpec, editionDate: string): s
   return [establishment, spec.title, `Année scolaire ${spec.schoolYear}`, `Édité le ${editionDate}`].join('\n');
 }
 
-// UTF-8 in byte mode, so readers get the accents back as they were written.
-function qrPng(text: string): Promise<string> {
-  return QRCode.toDataURL([{ mode: 'byte', data: new TextEncoder().encode(text) }], {
-    errorCorrectionLevel: 'M',
-    type: 'image/png',
-    width: 200,
-    margin: 1,
-    color: { dark: '#000000ff', light: '#ffffffff' },
-  });
-}
-
 export async function reportHeader(spec: ExportSpec, now: Date = new Date()): Promise<ReportHeader> {
   const establishment = establishmentTitle(spec.establishmentName);
   const editionDate = frenchDateText(now);
@@ -54,6 +43,6 @@ export async function reportHeader(spec: ExportSpec, now: Date = new Date()): Pr
     accentHex: accentColor.replace('#', ''),
     accent,
     lightAccent: lightenRgb(accent),
-    qrPngDataUrl: await qrPng(qrText(establishment, spec, editionDate)),
+    qrPngDataUrl: await qrCodePngDataUrl(qrText(establishment, spec, editionDate)),
   };
 }

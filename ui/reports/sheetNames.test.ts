@@ -12,8 +12,16 @@ describe('sheet names', () => {
     ['  Caisse / Banque : [2025]  ', 'Caisse   Banque    2025'],
     [' \\/*?:[] ', 'Feuille'],
     ['', 'Feuille'],
+    ["'Mobilier'", 'Mobilier'],
+    ["' 'Matériel d'atelier ''", "Matériel d'atelier"],
+    ["'", 'Feuille'],
+    ["Fournitures pour la salle d'informatique", 'Fournitures pour la salle d'], // no apostrophe last after the cut
   ])('%j becomes %j', (proposed, expected) => {
     expect(names([proposed])).toEqual([expected]);
+  });
+
+  it('keeps "History", which spreadsheet programs reserve, apart', () => {
+    expect(names(['History', 'history'])).toEqual(['History (2)', 'history (3)']);
   });
 
   it('numbers a name already taken, ignoring case', () => {

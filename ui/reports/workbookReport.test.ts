@@ -120,6 +120,12 @@ describe('protected workbook', { timeout: 60_000 }, () => {
     expect(sheet.protection.passwords).toEqual([defaultExcelPassword]);
   });
 
+  it('writes the sheets of headings that spreadsheets would refuse: apostrophes at the ends, "History"', async () => {
+    const table = (heading: string) => ({ heading, head: ['Désignation'], body: [['Chaise']] });
+    const book = await buildWorkbook(reportSpec({ tables: [table("'Mobilier' (2)"), table("Outils d'atelier'"), table('History')], summary: null }));
+    expect(book.sheets.map((s) => s.name)).toEqual(["Mobilier' (2)", "Outils d'atelier", 'History (2)']);
+  });
+
   it('names clashing sheets apart, long ones within 31 characters, and the summary after a "Résumé" table', async () => {
     const table = (heading: string) => ({ heading, head: ['A'], body: [['x']] });
     const long = 'Fournitures scolaires et de bureau';

@@ -48,9 +48,6 @@ interface ProtectedSheet {
   };
 }
 
-// Each sheet's hash still holds the page's thread a while: the page gets its turn between sheets.
-const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
 class WorkbookReport {
   readonly workbook = new ExcelJS.Workbook();
   readonly spec: ExportSpec;
@@ -61,14 +58,14 @@ class WorkbookReport {
   readonly qrImage: number;
   readonly nameSheet = sheetNamer();
 
-  constructor(spec: ExportSpec, header: ReportHeader) {
+  constructor(spec: ExportSpec, header: ReportHeader, now: Date) {
     this.spec = spec;
     this.header = header;
     this.accent = `FF${header.accentHex.toUpperCase()}`;
     this.lightAccent = argb(header.lightAccent);
     this.password = spec.excelPassword || defaultExcelPassword;
     this.workbook.creator = 'TIRAM — Suite CARVENO';
-    this.workbook.created = new Date();
+    this.workbook.created = now;
     this.qrImage = this.workbook.addImage({ base64: header.qrPngDataUrl, extension: 'png' });
   }
 
@@ -80,7 +77,7 @@ class WorkbookReport {
     sheet.addImage(this.qrImage, { tl: { col: column - 1, row: 0 }, ext: { width: qrPixels, height: qrPixels } });
   }
 
-  private async protect(sheet: ExcelJS.Worksheet): Promise<void> {
+  private protect(sheet: ExcelJS.Worksheet): void {
     const salt = crypto.getRandomValues(new Uint8Array(16));
     (sheet as unknown as ProtectedSheet).sheetProtection = {
       sheet: true,
@@ -90,10 +87,9 @@ class WorkbookReport {
       hashValue: bytesToBase64(sheetPasswordHash(this.password, salt, spinCount)),
       ...permissions,
     };
-    await nextTurn();
   }
 
-  async table(table: ExportTable): Promise<void> {
+  table(table: ExportTable): void {
     const { spec, header, accent } = this;
     const sheet = this.workbook.addWorksheet(this.nameSheet(table.heading || spec.title), {
       views: [{ state: 'frozen', ySplit: 4 }],
@@ -153,7 +149,7 @@ class WorkbookReport {
       sheet.getColumn(k + 1).width = Math.min(48, Math.max(11, longest + 2));
     });
 
-    await this.protect(sheet);
+    this.protect(sheet);
   }
 
   // Rows 5, 7, 9... are tinted, so the first body row is, as in the PDF report.
@@ -177,7 +173,7 @@ class WorkbookReport {
     }
   }
 
-  async summary(items: SummaryItem[]): Promise<void> {
+  summary(items: SummaryItem[]): void {
     const { accent } = this;
     const sheet = this.workbook.addWorksheet(this.nameSheet('Résumé'));
     sheet.mergeCells('A1:B1');
@@ -206,7 +202,7 @@ class WorkbookReport {
     sheet.getColumn(1).width = 42;
     sheet.getColumn(2).width = 30;
 
-    await this.protect(sheet);
+    this.protect(sheet);
   }
 
   async base64(): Promise<string> {
@@ -214,12 +210,13 @@ class WorkbookReport {
   }
 }
 
-export async function buildXlsxBase64(spec: ExportSpec): Promise<string> {
-  const report = new WorkbookReport(spec, await reportHeader(spec));
-  for (const table of spec.tables) await report.table(table);
-  if (spec.summary?.length) await report.summary(spec.summary);
+// `now` is the moment the user asked for the file: the edition date and the creation time.
+export async function buildXlsxBase64(spec: ExportSpec, now: Date = new Date()): Promise<string> {
+  const report = new WorkbookReport(spec, await reportHeader(spec, now), now);
+  for (const table of spec.tables) report.table(table);
+  if (spec.summary?.length) report.summary(spec.summary);
   // Spreadsheet programs refuse a workbook without a sheet: an empty report still gets its
   // header rows on one protected sheet.
-  if (report.sheetCount === 0) await report.table({ head: [], body: [] });
+  if (report.sheetCount === 0) report.table({ head: [], body: [] });
   return report.base64();
 }

@@ -308,12 +308,13 @@ export const journeys = [
         );
         await closeWizard(h, page);
       }
-      // The imports fetch no script of their own; a workbook export then fetches its builder and
-      // the QR code, not the workbook library.
+      // The imports fetch no script of their own; a workbook export then fetches its worker, its
+      // builder and the header (a worker shares no module with the page: the builder's chunk
+      // carries the worker's own copy of the workbook library).
       assert.deepEqual(scripts, []);
       const exported = await h.exportThroughButton(app, 'Exporter en Excel (verrouillé)', path.join(app.dataHome, 'ops.xlsx'));
       assert.equal(exported.message, 'Export Excel terminé.');
-      assert.deepEqual(scripts.sort(), ['reportHeader', 'workbookReport']);
+      assert.deepEqual(scripts.sort(), ['exportBuild.worker', 'reportHeader', 'workbookReport']);
     },
   },
   {

@@ -1,4 +1,5 @@
 import { useState, type CSSProperties, type ReactNode } from 'react';
+import { LoaderCircle } from 'lucide-react';
 import { contrastTextColor } from '../contrast';
 import { tint } from '../tint';
 
@@ -12,6 +13,7 @@ export interface IconButtonProps {
   size?: 'sm' | 'md' | 'lg';
   disabled?: boolean;
   color?: string;
+  busy?: boolean; // its work runs: a turning circle in place of the icon
 }
 
 const sizes = { sm: '2rem', md: '2.25rem', lg: '2.5rem' };
@@ -35,7 +37,7 @@ function colours(variant: IconButtonVariant, color: string | undefined, hovered:
   }
 }
 
-export function IconButton({ icon, onClick, title, variant = 'ghost', size = 'md', disabled = false, color }: IconButtonProps) {
+export function IconButton({ icon, onClick, title, variant = 'ghost', size = 'md', disabled = false, color, busy = false }: IconButtonProps) {
   const [hovered, setHovered] = useState(false);
   const side = sizes[size];
   return (
@@ -45,12 +47,13 @@ export function IconButton({ icon, onClick, title, variant = 'ghost', size = 'md
       title={title}
       aria-label={title}
       disabled={disabled}
+      aria-busy={busy || undefined}
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}
       style={{ width: side, height: side, ...colours(variant, color, hovered && !disabled) }}
       className="inline-flex shrink-0 items-center justify-center rounded-[0.375rem] transition-colors duration-150 ease-[cubic-bezier(0.4,0,0.2,1)] disabled:cursor-not-allowed disabled:opacity-50"
     >
-      {icon}
+      {busy ? <LoaderCircle size={16} className="animate-spin" aria-hidden="true" /> : icon}
     </button>
   );
 }
