@@ -33,9 +33,16 @@ export class XmlShape {
     for (let i = 0; i < bytes.length; i++) {
       const byte = bytes[i];
       switch (state) {
-        case State.Text:
-          if (byte === lt) state = State.TagOpen;
+        case State.Text: {
+          // Text runs are most of a sheet: found natively rather than byte by byte.
+          const next = byte === lt ? i : bytes.indexOf(lt, i);
+          if (next < 0) i = bytes.length;
+          else {
+            i = next;
+            state = State.TagOpen;
+          }
           break;
+        }
         case State.TagOpen:
           if (byte === slash) state = State.Closing;
           else if (byte === 63 || byte === 33) state = State.Other; // "?" "!"
@@ -51,6 +58,7 @@ export class XmlShape {
             if (byte === gt) {
               state = State.Text;
               depth++;
+              if (depth > this.deepest) this.deepest = depth;
             } else state = State.Attributes;
           } else if (byte === colon) local = 0;
           else local = local >= 0 && local < 3 && byte === row[local] ? local + 1 : -1;
@@ -63,6 +71,7 @@ export class XmlShape {
           } else if (byte === gt) {
             state = State.Text;
             if (last !== slash) depth++;
+            if (depth > this.deepest) this.deepest = depth;
           }
           last = byte;
           break;
@@ -80,7 +89,6 @@ export class XmlShape {
           if (byte === gt) state = State.Text;
           break;
       }
-      if (depth > this.deepest) this.deepest = depth;
     }
     Object.assign(this, { state, depth, quote, last, local });
   }
