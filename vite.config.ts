@@ -8,6 +8,8 @@ export default defineConfig({
   root: 'ui',
   base: '/',
   plugins: [react(), tailwindcss()],
+  // The import reading worker is a module, like the page.
+  worker: { format: 'es' },
   build: {
     outDir: '../build/ui-dist',
     emptyOutDir: true,

@@ -25,6 +25,7 @@ await build({
   base: '/',
   logLevel: 'warn',
   plugins: [react(), tailwindcss()],
+  worker: { format: 'es' },
   build: {
     outDir,
     emptyOutDir: true,
