@@ -26,14 +26,26 @@ function textRows(text: string, fileName: string): ImportRow[] {
   return lines.map((line) => {
     const cells = splitDelimitedLine(line.text, delimiter, importLimits.columns);
     if (cells.length > importLimits.columns) throw new ImportRefusal(refusals.tooManyColumns(fileName, line.number));
-    return { line: line.number, cells: cells.map((cell) => clean(cell.trim())) };
+    return { line: line.number, cells: cells.map((cell) => cell.trim()) };
   });
 }
 
+// Cells cleaned; a cell longer than any spreadsheet's refuses the file (the review would
+// have to draw it).
+function cleaned(rows: ImportRow[], fileName: string): ImportRow[] {
+  return rows.map((row) => ({
+    line: row.line,
+    cells: row.cells.map((cell) => {
+      if (cell.length > importLimits.cellLength) throw new ImportRefusal(refusals.cellTooLong(fileName, row.line));
+      return clean(cell);
+    }),
+  }));
+}
+
 async function rowsOf(source: ImportSource): Promise<FileRows> {
-  if (source.kind === 'text') return { rows: textRows(source.text, source.fileName), headerSearch: 1 };
+  if (source.kind === 'text') return { rows: cleaned(textRows(source.text, source.fileName), source.fileName), headerSearch: 1 };
   const rows = await readWorkbookRows(base64ToBytes(source.base64), source.fileName);
-  return { rows: rows.map((row) => ({ line: row.line, cells: row.cells.map(clean) })), headerSearch: 10 };
+  return { rows: cleaned(rows, source.fileName), headerSearch: 10 };
 }
 
 // Fails with a French text naming the file, whatever went wrong.

@@ -122,13 +122,18 @@ describe('hostile text files', () => {
     ['a file past the size limit', 'big.csv', () => 'a'.repeat(importLimits.fileBytes + 1), refusals.fileTooLarge('big.csv')],
     ['a file past the row limit', 'rows.csv', () => `Désignation;Bon état\n${many(importLimits.rows)}`, refusals.tooManyRows('rows.csv')],
     ['a line past the column limit', 'wide.csv', () => `Désignation;Bon état\nChaises;${';'.repeat(importLimits.columns)}`, refusals.tooManyColumns('wide.csv', 2)],
+    [
+      'a cell longer than a spreadsheet cell',
+      'cell.csv', () => `Désignation;Notes\nChaises;2\nTables;"${'x'.repeat(importLimits.cellLength + 1)}"`, refusals.cellTooLong('cell.csv', 3),
+    ],
   ])('refuses %s', async (_, name, content, message) => {
     await expect(read(await fixture(name, content()))).rejects.toThrow(message);
   });
 
-  it('reads a line of a whole megabyte in one pass, and a file of exactly the row limit', async () => {
-    const long = 'x'.repeat(megabyte);
-    expect((await read(await fixture('long.csv', `Désignation;Notes\nChaises;"${long}"`))).rows[0].cells[1]).toBe(long);
+  it('reads cells of the longest length on a line of a megabyte, and a file of exactly the row limit', async () => {
+    const long = 'x'.repeat(importLimits.cellLength);
+    const line = Array.from({ length: 32 }, () => long).join(';');
+    expect((await read(await fixture('long.csv', `Désignation;Notes\nChaises;${line}`))).rows[0].cells[32]).toBe(long);
     expect((await read(await fixture('full.csv', many(importLimits.rows)))).rows.length).toBe(importLimits.rows);
   });
 

@@ -10,6 +10,7 @@ export const importLimits = {
   fileBytes: 50 * megabyte, // the file as read from disk (text characters, or workbook bytes)
   rows: 100_000, // rows read from a text file or from one sheet, header and title included
   columns: 1_000, // cells on one line of a text file
+  cellLength: 32_767, // characters in one cell, as in a spreadsheet's own cells
   workbookPartBytes: 80 * megabyte, // one part of a workbook once decompressed (a sheet, its texts)
   workbookBytes: 100 * megabyte, // all the parts read, together, once decompressed
   xmlDepth: 100, // elements within elements; a spreadsheet writes fewer than 10
@@ -25,6 +26,8 @@ export const refusals = {
     `« ${file} » compte plus de ${figure(importLimits.rows)} lignes, le plus grand nombre qu'un import lit : la lecture s'est arrêtée là. Importez le registre en plusieurs fichiers.`,
   tooManyColumns: (file: string, line: number) =>
     `La ligne ${line} de « ${file} » compte plus de ${figure(importLimits.columns)} colonnes, le plus grand nombre qu'un import lit.`,
+  cellTooLong: (file: string, line: number) =>
+    `La ligne ${line} de « ${file} » a une cellule de plus de ${figure(importLimits.cellLength)} caractères, le plus qu'une cellule de tableur contienne.`,
   partTooLarge: (file: string, part: string) =>
     `La partie « ${part} » du classeur « ${file} » dépasse ${size(importLimits.workbookPartBytes)} une fois décompressée, plus qu'un registre ne peut en contenir : ce classeur n'est pas lu.`,
   workbookTooLarge: (file: string) =>

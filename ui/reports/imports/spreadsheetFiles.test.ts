@@ -22,7 +22,7 @@ afterAll(() => real.stop());
 
 // The template as the wizard writes it, its example row replaced by `rows` (openpyxl), then
 // saved by LibreOffice as a workbook and as UTF-8 text with ";" and '"'.
-async function filledByASpreadsheet(base: string, template: string, rows: (string | number)[][]) {
+async function filledByASpreadsheet(base: string, template: string, rows: (string | number | null)[][]) {
   const folder = path.join(real.dataHome, base);
   mkdirSync(folder);
   const filled = path.join(folder, `${base}.xlsx`);
