@@ -187,7 +187,7 @@ async function hostileBench(browser, server) {
             ?? (document.querySelector('tbody tr') ? document.body.textContent.match(/\d+ prête\(s\) à importer/)?.[0] : undefined);
           if (answer) {
             watch.answer = answer;
-            watch.answeredAt = now;
+            watch.answeredAt = performance.now();
           } else requestAnimationFrame(onFrame);
         };
         window.__watchTimer = setInterval(() => {

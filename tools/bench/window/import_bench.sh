@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real window on the hostile import files of ui/e2e/hostile_files.py (written into
 # build/hostile-files when missing): for each, a fresh application under Xvfb, its Matériel
-# import, the file typed into GTK's own open dialog; from the Enter key, the time to the page's
-# answer (a notification or the review), the longest look-up of the accessibility tree meanwhile
-# (the page's thread answers them: a long one is a page that does not answer) and the peak
-# resident memory of the window's processes (the program and its WebKit processes) above what
-# they held just before; a screenshot of each answer. Prints figures and asserts nothing.
+# import, the file typed into GTK's own open dialog; from the Enter key (import_watch.py), the
+# time to the page's answer (a notification or the review), the slowest answer of the page to an
+# accessibility call made every 50 ms meanwhile (its thread answers them: a slow one is a page
+# that does not answer) and the peak resident memory of the window's processes (the program and
+# its WebKit processes) above what they held just before; a screenshot of each answer. Prints figures and asserts nothing.
 #   tools/bench/window/import_bench.sh [file name part]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -40,15 +40,13 @@ for file in bombe.xlsx image.xlsx lignes.xlsx imbrique.xlsx une-ligne.csv une-ce
   sleep 0.5
   xdotool type --delay 5 "$root/$files/$file"
   sleep 1
-  idle=$(/usr/bin/python3 "$watch" "$pid")
-  xdotool key Return
-  read -r seconds longest peak answer < <(/usr/bin/python3 "$watch" "$pid" "$idle")
+  read -r seconds slowest peak idle answer < <(/usr/bin/python3 "$watch" "$pid")
   alive=yes
   kill -0 "$pid" 2>/dev/null || alive="NO (the window ended)"
   sleep 0.5
   mkdir -p build/screenshots
   import -window root "build/screenshots/window-import-bench-$file.png"
-  echo "window: $file: answered in $seconds s ($answer, build/screenshots/window-import-bench-$file.png); longest look-up $longest ms; memory $idle MB idle, peak +$peak MB; window alive: $alive"
+  echo "window: $file: answered in $seconds s ($answer, build/screenshots/window-import-bench-$file.png); slowest answer of the page $slowest ms; memory $idle MB idle, peak +$peak MB; window alive: $alive"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=

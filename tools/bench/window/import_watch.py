@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-# Watches the running application after a file was chosen in its import wizard: polls the
-# accessibility tree until the page answers (a notification, or the review's "Recommencer"),
-# timing each look-up (the web process answers them on the page's thread, so a long look-up is
-# a page that does not answer), and samples the resident memory of the application's processes
-# (the program and its WebKit processes, summed from /proc). The answer is "review" or
-# "notification"; the bench takes a screenshot of it.
-#   import_watch.py PID IDLE_MB   prints: seconds to the answer, longest look-up in ms, peak MB
-#   import_watch.py PID           prints the processes' memory now, in MB
+# Watches the running application while its import wizard reads a file: presses Enter in the
+# open dialog (the path already typed), then, every 50 ms, asks the page for the place of its
+# "Choisir un fichier à importer" button, one call the web process answers on the page's
+# thread (a slow answer is a page that does not answer), and looks every second through the
+# accessibility tree for the page's answer (a notification, or the review's "Recommencer"),
+# while sampling the resident memory of the application's processes (the program and its
+# WebKit processes, summed from /proc).
+#   import_watch.py PID   prints: seconds to the answer, the slowest call in ms, peak MB above
+#                         the memory just before Enter, that memory, and the answer
 import os
+import subprocess
 import sys
 import threading
 import time
@@ -61,21 +63,38 @@ def answer(node, depth=0):
     return None
 
 
-def look():
+def tiram():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == 'tiram':
-            return answer(app)
+            return app
+    return None
+
+
+def find(node, role, name, depth=0):
+    if node is None or depth > 60:
+        return None
+    try:
+        if node.get_role_name() == role and node.get_name() == name:
+            return node
+        count = node.get_child_count()
+    except GLib.Error:
+        return None
+    for i in range(count):
+        try:
+            found = find(node.get_child_at_index(i), role, name, depth + 1)
+        except GLib.Error:
+            continue
+        if found is not None:
+            return found
     return None
 
 
 pid = int(sys.argv[1])
-if len(sys.argv) == 2:
-    print(round(memory(pid)))
-    sys.exit(0)
-idle = float(sys.argv[2])
-peak = memory(pid)
+button = find(tiram(), 'push button', 'Choisir un fichier à importer .xlsx, .csv ou .txt')
+idle = memory(pid)
+peak = idle
 done = False
 
 
@@ -87,14 +106,21 @@ def sample():
 
 
 threading.Thread(target=sample, daemon=True).start()
+subprocess.run(['xdotool', 'key', 'Return'], check=True)
 start = time.monotonic()
-longest, found = 0.0, None
+slowest, found, last_look = 0.0, None, start
 while found is None and time.monotonic() - start < 600:
     before = time.monotonic()
-    found = look()
-    longest = max(longest, time.monotonic() - before)
-    time.sleep(0.1)
+    try:
+        Atspi.Component.get_extents(button, Atspi.CoordType.SCREEN)
+    except GLib.Error:
+        pass  # the button went with the first step: the review shows
+    slowest = max(slowest, time.monotonic() - before)
+    if time.monotonic() - last_look > 1:
+        found = answer(tiram())
+        last_look = time.monotonic()
+    time.sleep(0.05)
 elapsed = time.monotonic() - start
 done = True
 peak = max(peak, memory(pid))
-print(f'{elapsed:.2f} {longest * 1000:.0f} {peak - idle:.0f} {found}')
+print(f'{elapsed:.2f} {slowest * 1000:.0f} {peak - idle:.0f} {idle:.0f} {found}')
