@@ -64,7 +64,8 @@ export function splitDelimitedLine(line: string, delimiter: string, maxCells = I
 // Blank lines, "#" comments and lines made only of separators (a spreadsheet's empty rows)
 // hold no row.
 const emptyLine = /^[\s;,]*$/;
-const isRetained = (line: string) => !emptyLine.test(line) && !line.trimStart().startsWith('#');
+const commentLine = /^\s*#/;
+const isRetained = (line: string) => !emptyLine.test(line) && !commentLine.test(line);
 
 // The file's physical lines: "\r\n" and "\n" end a line, a lone "\r" does not.
 class LineCursor {
