@@ -308,8 +308,8 @@ export const journeys = [
         );
         await closeWizard(h, page);
       }
-      // The imports fetch no script of their own; a workbook export then fetches its builder and
-      // the QR code, not the workbook library.
+      // The templates fetch no script of their own (reading a file fetches the import worker); a
+      // workbook export then fetches its builder and the QR code, not the workbook library.
       assert.deepEqual(scripts, []);
       const exported = await h.exportThroughButton(app, 'Exporter en Excel (verrouillé)', path.join(app.dataHome, 'ops.xlsx'));
       assert.equal(exported.message, 'Export Excel terminé.');
