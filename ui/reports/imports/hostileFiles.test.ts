@@ -119,7 +119,11 @@ describe('hostile workbooks', () => {
 describe('hostile text files', () => {
   const many = (count: number) => Array.from({ length: count }, (_, i) => `Chaise ${i};1`).join('\n');
   it.each([
-    ['a file past the size limit', 'big.csv', () => 'a'.repeat(importLimits.fileBytes + 1), refusals.fileTooLarge('big.csv')],
+    [
+      'a file past the size limit, in the core',
+      'big.csv', () => 'a'.repeat(50 * megabyte + 1),
+      refusals.unreadable('big.csv', 'Fichier trop volumineux : la lecture est limitée à 50 Mio.'),
+    ],
     ['a file past the row limit', 'rows.csv', () => `Désignation;Bon état\n${many(importLimits.rows)}`, refusals.tooManyRows('rows.csv')],
     ['a line past the column limit', 'wide.csv', () => `Désignation;Bon état\nChaises;${';'.repeat(importLimits.columns)}`, refusals.tooManyColumns('wide.csv', 2)],
     [

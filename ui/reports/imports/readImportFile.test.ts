@@ -169,6 +169,6 @@ describe('reading workbooks', () => {
     const damaged = bytes.slice();
     damaged.fill(0x55, 40, 400); // inside the first entry's compressed data
     await expect(read(await fixture('damaged.xlsx', damaged))).rejects.toThrow(notWorkbook('damaged.xlsx'));
-    await expect(read(path.join(real.dataHome, 'absent.csv'))).rejects.toMatch(/\S/);
+    await expect(read(path.join(real.dataHome, 'absent.csv'))).rejects.toThrow(/^« absent\.csv » n'a pas pu être lu \(.+\)\.$/);
   });
 });

@@ -1,26 +1,26 @@
 // Reads the file the user chose into one table of rows of cell texts, each row with the line
 // it comes from: delimited text for ".csv" and ".txt", a workbook for anything else. The core
-// hands the whole file over (it reads at most 256 MiB); one beyond the size limit goes no
-// further, and the rest of the reading runs in a worker.
+// hands the whole file over (it refuses one beyond 50 MiB unread), and the reading runs in a
+// worker.
 import { api } from '../../shell/commands';
+import { errorText } from '../../shell/errorText';
 import { readFileRows, type FileRows, type ImportSource } from './fileRows';
 import { headerCells } from './headerRow';
-import { ImportRefusal, importLimits, refusals } from './importLimits';
+import { ImportRefusal, refusals } from './importLimits';
 import type { HeaderHint, ImportTable } from './importTypes';
 
 const fileNameOf = (path: string) => path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
 
+// The core's refusal (a missing file, one too large) names the file.
 async function readSource(path: string): Promise<ImportSource> {
   const fileName = fileNameOf(path);
   const extension = path.slice(path.lastIndexOf('.') + 1).toLowerCase();
-  if (extension === 'csv' || extension === 'txt') {
-    const text = await api.readTextFile(path);
-    if (text.length > importLimits.fileBytes) throw new ImportRefusal(refusals.fileTooLarge(fileName));
-    return { kind: 'text', fileName, text };
+  try {
+    if (extension === 'csv' || extension === 'txt') return { kind: 'text', fileName, text: await api.readTextFile(path) };
+    return { kind: 'workbook', fileName, base64: await api.readBinaryFile(path) };
+  } catch (error) {
+    throw new ImportRefusal(refusals.unreadable(fileName, errorText(error)));
   }
-  const base64 = await api.readBinaryFile(path);
-  if ((base64.length / 4) * 3 > importLimits.fileBytes + 2) throw new ImportRefusal(refusals.fileTooLarge(fileName));
-  return { kind: 'workbook', fileName, base64 };
 }
 
 // In a worker where the page has them; the page's unit tests (jsdom) read in place.
