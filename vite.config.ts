@@ -8,7 +8,7 @@ export default defineConfig({
   root: 'ui',
   base: '/',
   plugins: [react(), tailwindcss()],
-  // The export builder's worker loads its builder as a chunk of its own: module format.
+  // The import reader and the export builder are module workers, like the page.
   worker: { format: 'es' },
   build: {
     outDir: '../build/ui-dist',

@@ -9,6 +9,7 @@ packages=(
   libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libbrotli-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xclip imagemagick chromium chromium-driver poppler-utils zbar-tools python3-openpyxl
+  libreoffice-calc-nogui
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi locales
   clang-14 libclang-rt-14-dev
   nodejs npm

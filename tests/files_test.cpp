@@ -198,9 +198,9 @@ TEST_F(FileCommands, OnlyRegularFilesAreReadOrWrittenAndNothingWaits) {
 }
 
 TEST_F(FileCommands, AFileLargerThanTheReadLimitIsRefusedUnread) {
-  const std::string too_large = "Fichier trop volumineux : la lecture est limitée à 256 Mio.";
+  const std::string too_large = "Fichier trop volumineux : la lecture est limitée à 50 Mio.";
   std::ofstream(at("huge.csv")) << "x";
-  fs::resize_file(at("huge.csv"), (std::uintmax_t{256} << 20) + 1);  // sparse: no disk used
+  fs::resize_file(at("huge.csv"), (std::uintmax_t{50} << 20) + 1);  // sparse: no disk used
   EXPECT_EQ(run("read_text_file", at("huge.csv")).error, too_large);
   EXPECT_EQ(run("read_binary_file", at("huge.csv")).error, too_large);
 }

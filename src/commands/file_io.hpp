@@ -18,9 +18,11 @@ inline constexpr std::string_view kNotRegularFile =
     "Ce chemin ne désigne pas un fichier ordinaire (tube nommé, périphérique ou socket).";
 Result<FileDescriptor> open_regular_file(const std::string& path);
 
-// The largest file read whole into memory (256 MiB); a larger one is refused with this text.
-inline constexpr std::size_t kLargestReadFile = std::size_t{256} << 20;
-inline constexpr std::string_view kFileTooLarge = "Fichier trop volumineux : la lecture est limitée à 256 Mio.";
+// The largest file read whole into memory (50 MiB, far beyond any register a page imports);
+// a larger one is refused unread with this text. Reading, checking and handing over a file
+// holds the window's thread, and its copies the window's memory, in proportion to its size.
+inline constexpr std::size_t kLargestReadFile = std::size_t{50} << 20;
+inline constexpr std::string_view kFileTooLarge = "Fichier trop volumineux : la lecture est limitée à 50 Mio.";
 
 Result<std::string> read_whole_file(const std::string& path);
 

@@ -5,8 +5,16 @@
 // scrolling it to the end is timed too), then the save of its rows through importOne, noting
 // the rows per second, how many distinct progress values were drawn, and the longest gaps
 // between two frames and between two runs of a 50 ms timer. It prints figures and asserts nothing.
-// Usage: node ui/e2e/benchImports.mjs [case name part]   (after scripts/build.sh)
-import { copyFile, writeFile } from 'node:fs/promises';
+// Then, for each hostile file of ui/e2e/hostile_files.py (a zip bomb, 1.1 GB in a picture, a
+// million rows, 50 MiB on one line, ...), chosen in the equipment wizard: the time from the click
+// to the answer (a notification, or the review), the longest gaps between two frames and two runs
+// of a 50 ms timer on the page's thread meanwhile, and the peak resident memory of the browser's
+// processes (all of them, summed, from /proc) above what they held before the click.
+// Usage: node ui/e2e/benchImports.mjs [case name part]   (after scripts/build.sh; "hostile" runs
+// the hostile files only)
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { copyFile, mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
@@ -25,6 +33,7 @@ await build({
   base: '/',
   logLevel: 'warn',
   plugins: [react(), tailwindcss()],
+  worker: { format: 'es' },
   build: {
     outDir,
     emptyOutDir: true,
@@ -102,11 +111,130 @@ async function referenceRates(browser, server, n = 500) {
   }
 }
 
+// The resident memory of this program's descendants but the core (the browser's processes), in MB.
+function browserMemory() {
+  const children = new Map();
+  const rss = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+      if (name !== 'tiram-cmd') rss.set(Number(entry), Number(fields[21]) * 4096);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  let total = 0;
+  const walk = (pid) => (children.get(pid) ?? []).forEach((child) => { total += rss.get(child) ?? 0; walk(child); });
+  walk(process.pid);
+  return total / 1e6;
+}
+
+const hostileFiles = [
+  ['zip bomb sheet (1.1 GB inflated)', 'bombe.xlsx'],
+  ['1.1 GB in xl/media', 'image.xlsx'],
+  ['1,048,576-row workbook', 'lignes.xlsx'],
+  ['one million nested XML levels', 'imbrique.xlsx'],
+  ['CSV of 50 MiB on one line', 'une-ligne.csv'],
+  ['CSV of 49 MiB, one quoted cell', 'une-cellule.csv'],
+  ['CSV of 476,625 ordinary lines', 'lignes.csv'],
+];
+
+async function hostileBench(browser, server) {
+  const folder = path.join(harness.repoRoot, 'build/hostile-files');
+  await mkdir(folder, { recursive: true });
+  if (readdirSync(folder).length < hostileFiles.length) {
+    execFileSync('/usr/bin/python3', [path.join(harness.repoRoot, 'ui/e2e/hostile_files.py'), folder], { stdio: 'inherit' });
+  }
+  for (const [name, file] of hostileFiles) {
+    const app = await harness.openApp(browser, server);
+    try {
+      const { page } = app;
+      await page.goto(`${server.url}?definition=equipment`);
+      const pick = page.getByRole('button', { name: /Choisir un fichier à importer/ });
+      await pick.waitFor();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      const idle = browserMemory();
+      let peak = idle;
+      const sampler = setInterval(() => { peak = Math.max(peak, browserMemory()); }, 100);
+      app.dialogAnswers.push(path.join(folder, file));
+      await page.evaluate(() => {
+        const watch = {
+          frame: performance.now(), longestFrameGap: 0, tick: performance.now(), longestTimerGap: 0, longestAfterReply: 0,
+        };
+        window.__watch = watch;
+        // The file's content reaches the page through the test transport, whose own cost (the
+        // browser's protocol carrying tens of MB) is no part of the page's: noted apart.
+        const transport = window.__TIRAM_TRANSPORT__;
+        window.__TIRAM_TRANSPORT__ = async (text, options) => {
+          const reply = await transport(text, options);
+          if (text.includes('"read_')) watch.repliedAt = performance.now();
+          return reply;
+        };
+        const afterReply = (now, gap) => {
+          if (watch.repliedAt !== undefined && now - gap >= watch.repliedAt) watch.longestAfterReply = Math.max(watch.longestAfterReply, gap);
+        };
+        const onFrame = (now) => {
+          watch.longestFrameGap = Math.max(watch.longestFrameGap, now - watch.frame);
+          afterReply(now, now - watch.frame);
+          watch.frame = now;
+          const answer = document.querySelector('[role="status"], [role="alert"]')?.textContent
+            ?? (document.querySelector('tbody tr') ? document.body.textContent.match(/\d+ prête\(s\) à importer/)?.[0] : undefined);
+          if (answer) {
+            watch.answer = answer;
+            watch.answeredAt = performance.now();
+          } else requestAnimationFrame(onFrame);
+        };
+        window.__watchTimer = setInterval(() => {
+          const now = performance.now();
+          watch.longestTimerGap = Math.max(watch.longestTimerGap, now - watch.tick);
+          afterReply(now, now - watch.tick);
+          watch.tick = now;
+        }, 50);
+        document.addEventListener('click', () => {
+          watch.clickedAt = performance.now();
+          watch.frame = watch.clickedAt;
+          watch.tick = watch.clickedAt;
+          requestAnimationFrame(onFrame);
+        }, { once: true, capture: true });
+      });
+      await pick.click();
+      await page.waitForFunction(() => window.__watch.answer !== undefined, null, { timeout: 600_000, polling: 500 });
+      clearInterval(sampler);
+      peak = Math.max(peak, browserMemory());
+      const watch = await page.evaluate(() => {
+        clearInterval(window.__watchTimer);
+        const w = window.__watch;
+        return {
+          ms: w.answeredAt - w.clickedAt, replyMs: w.repliedAt - w.clickedAt, frame: w.longestFrameGap, timer: w.longestTimerGap,
+          afterReply: w.longestAfterReply, answer: w.answer,
+        };
+      });
+      console.log(
+        `hostile: ${name}: answered in ${(watch.ms / 1000).toFixed(2)} s (the content reached the page after ` +
+          `${(watch.replyMs / 1000).toFixed(2)} s); longest gap between frames ${Math.round(watch.frame)} ms, ` +
+          `between timer runs ${Math.round(watch.timer)} ms, ${Math.round(watch.afterReply)} ms once the content arrived; ` +
+          `browser memory ${Math.round(idle)} MB idle, peak +${Math.round(peak - idle)} MB; ` +
+          `answer: ${watch.answer.slice(0, 160)}`,
+      );
+    } finally {
+      await app.close();
+    }
+  }
+}
+
 const browser = await harness.launchBrowser();
 const server = await harness.serveDist(outDir);
 try {
-  await referenceRates(browser, server);
+  if (filter === '' || filter.includes('hostile')) await hostileBench(browser, server);
+  if (filter !== 'hostile') await referenceRates(browser, server);
   for (const bench of cases) {
+    if (filter === 'hostile') continue;
     if (filter && !bench.name.includes(filter)) continue;
     const app = await harness.openApp(browser, server);
     try {

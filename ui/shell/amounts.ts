@@ -7,6 +7,15 @@ export function formatAmount(amount: number): string {
   return `${sign}${digits} FCFA`;
 }
 
+// An amount exactly as entered, as the French locale writes it on screen: narrow no-break spaces
+// between thousands, a decimal comma, at most three decimals ("25 000,5 FCFA"). Where the value
+// read from a file is shown before it is saved, it must not be rounded as formatAmount rounds.
+const exactAmountFormat = new Intl.NumberFormat('fr-FR', { maximumFractionDigits: 3 });
+
+export function formatExactAmount(amount: number): string {
+  return `${exactAmountFormat.format(amount)} FCFA`;
+}
+
 // A figure card's amount: "…" while it is not read (or could not be).
 export function amountOrPending(amount: number | undefined): string {
   return amount === undefined ? '…' : formatAmount(amount);

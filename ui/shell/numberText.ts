@@ -19,3 +19,13 @@ export function readNumberText(text: string): NumberReading {
 export function notANumberMessage(label: string): string {
   return `« ${label} » n'est pas un nombre lisible : saisissez par exemple 1500000, 1 500 000 ou 1500,50.`;
 }
+
+// The largest magnitude the core stores (2^53 − 1: every whole number up to it is exact both in
+// the page and in the database), and its refusal in the core's own words.
+export const largestStoredNumber = Number.MAX_SAFE_INTEGER;
+
+export const isStorable = (value: number) => Math.abs(value) <= largestStoredNumber;
+
+export function outOfRangeMessage(label: string): string {
+  return `${label} sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).`;
+}

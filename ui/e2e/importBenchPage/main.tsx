@@ -5,6 +5,7 @@ import { useEffect, useState, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../styles.css';
 import { api } from '../../shell/commands';
+import { ToastViewport } from '../../shell/ToastViewport';
 import { equipmentImport } from '../../reports/imports/equipmentImport';
 import type { ImportDefinition } from '../../reports/imports/importTypes';
 import { ImportWizard } from '../../reports/imports/ImportWizard';
@@ -54,7 +55,12 @@ function BenchPage() {
   useEffect(() => {
     void wizardNamed(new URLSearchParams(location.search).get('definition')).then((render) => setWizard({ render }));
   }, []);
-  return wizard ? wizard.render() : null;
+  return (
+    <>
+      {wizard?.render()}
+      <ToastViewport />
+    </>
+  );
 }
 
 createRoot(document.getElementById('root')!).render(<BenchPage />);

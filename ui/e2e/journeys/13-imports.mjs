@@ -231,17 +231,17 @@ export const journeys = [
         '4 prête(s) à importer', '3 avec correction automatique', '2 ignorée(s) (erreur)',
       ]);
       assert.deepEqual(await reviewRows(page), [
-        '2Cotisations APERecette · Cotisations APE · 150 000 FCFA · 2025-10-01'
+        '2Cotisations APERecette · Cotisations APE · 150\u202f000 FCFA · 2025-10-01'
           + 'Nouvelle source de financement créée automatiquement : « Cotisations APE »',
-        '3Tirage des sujetsDépense · Tirage des sujets · 25 001 FCFA · 2025-10-05'
+        '3Tirage des sujetsDépense · Tirage des sujets · 25\u202f000,5 FCFA · 2025-10-05'
           + 'Nouveau poste de dépense créé automatiquement sous la rubrique R3 : « Tirage des sujets »',
-        '4TIRAGE DES SUJETSDépense · TIRAGE DES SUJETS · 4 000 FCFA · 2025-10-06'
+        '4TIRAGE DES SUJETSDépense · TIRAGE DES SUJETS · 4\u202f000 FCFA · 2025-10-06'
           + 'Nouveau poste de dépense créé automatiquement sous la rubrique R3 : « TIRAGE DES SUJETS »',
-        '5GardiennageDépense · Gardiennage · 10 000 FCFA · 2025-10-07'
+        '5GardiennageDépense · Gardiennage · 10\u202f000 FCFA · 2025-10-07'
           + 'Catégorie de dépense inconnue ("Gardiennage") — précisez une Rubrique valide (ex : R1) pour la créer, '
           + 'ou utilisez un libellé déjà existant',
-        '6PapierDépense · Papier · 7 500 FCFA · 2025-10-08OK',
-        '7SubventionsRecette · Subventions · 1 000 FCFA' + 'Date dans le futur ("2025-11-16") — refusée',
+        '6PapierDépense · Papier · 7\u202f500 FCFA · 2025-10-08OK',
+        '7SubventionsRecette · Subventions · 1\u202f000 FCFA' + 'Date dans le futur ("2025-11-16") — refusée',
       ]);
       await screenshot(page, 'imports-finances-review-light');
 
@@ -308,9 +308,10 @@ export const journeys = [
         );
         await closeWizard(h, page);
       }
-      // The imports fetch no script of their own; a workbook export then fetches its worker, its
-      // builder and the header (a worker shares no module with the page: the builder's chunk
-      // carries the worker's own copy of the workbook library).
+      // The templates fetch no script of their own (reading a file fetches the import worker); a
+      // workbook export then fetches its worker, its builder and the header (a worker shares no
+      // module with the page: the builder's chunk carries the worker's own copy of the workbook
+      // library).
       assert.deepEqual(scripts, []);
       const exported = await h.exportThroughButton(app, 'Exporter en Excel (verrouillé)', path.join(app.dataHome, 'ops.xlsx'));
       assert.equal(exported.message, 'Export Excel terminé.');
@@ -318,7 +319,7 @@ export const journeys = [
     },
   },
   {
-    name: 'a damaged file, an empty one and a cancelled dialog save nothing and leave the wizard at its first step',
+    name: 'a damaged file, an empty one, hostile ones and a cancelled dialog save nothing and leave the wizard at its first step',
     async run(h) {
       const { assert, waitForText } = h;
       const app = await openSchool(h);
@@ -332,6 +333,21 @@ export const journeys = [
         { file: fixture(app, 'abime.xlsx', 'Partenaire;Type\nMairie;Autre\n'), toast: /^Échec de la lecture du fichier : ./ },
         { file: fixture(app, 'vide.csv', ''), toast: /^Aucune ligne de données reconnue dans ce fichier\.$/ },
         { file: fixture(app, 'entete.csv', 'Partenaire;Type\n'), toast: /^Aucune ligne de données reconnue dans ce fichier\.$/ },
+        {
+          file: fixture(app, 'lignes.csv', `Partenaire;Type\n${'Mairie;Autre\n'.repeat(100_000)}`),
+          toast: /^Échec de la lecture du fichier : « lignes\.csv » compte plus de 100 000 lignes, le plus grand nombre qu'un import lit : la lecture s'est arrêtée là\./,
+        },
+        {
+          // One sheet of 81 MiB of spaces, compressed to some 80 kB.
+          file: (() => {
+            const file = path.join(app.dataHome, 'bombe.xlsx');
+            execFileSync('/usr/bin/python3', ['-c', `import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('xl/worksheets/sheet1.xml', b' ' * (81 * 1024 * 1024))`, file]);
+            return file;
+          })(),
+          toast: /^Échec de la lecture du fichier : La partie « xl\/worksheets\/sheet1\.xml » du classeur « bombe\.xlsx » dépasse 80 Mo une fois décompressée/,
+        },
       ];
       for (const { file, toast } of attempts) {
         const shown = await h.clickAnsweringDialog(app, choose, file);

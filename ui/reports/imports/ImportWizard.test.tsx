@@ -214,7 +214,9 @@ describe('importWizard', () => {
     render(wizard());
     fireEvent.click(button(/Choisir un fichier à importer/));
     await settle();
-    expect(toastList()).toEqual([['error', 'Échec de la lecture du fichier : Le fichier est utilisé par un autre programme.']]);
+    expect(toastList()).toEqual([
+      ['error', "Échec de la lecture du fichier : « essai.csv » n'a pas pu être lu (Le fichier est utilisé par un autre programme)."],
+    ]);
     expect(button(/Choisir un fichier à importer/).hasAttribute('disabled')).toBe(false);
     cleanup();
 

@@ -1,9 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { guessDelimiter, parseDelimitedText, splitDelimitedLine } from './delimitedText';
-import type { HeaderHint } from './importTypes';
 
-const stockHint: HeaderHint = (cells) => cells.some((cell) => ['nomenclature', 'article', 'produit'].some((w) => cell.includes(w)));
-const numbered = (text: string) => parseDelimitedText(text, stockHint).dataLines.map((line) => [line.number, line.text]);
+const numbered = (text: string) => parseDelimitedText(text, 'stocks.csv').lines.map((line) => [line.number, line.text]);
 
 describe('splitting a line', () => {
   it.each([
@@ -28,29 +26,20 @@ describe('splitting a line', () => {
 });
 
 describe('reading delimited text', () => {
-  it('counts skipped comment and blank lines in the line numbers, and takes the first kept line as header', () => {
-    const text = '# export du 1er octobre\r\n\r\nNomenclature;Unité\r\nCraie;boîte\r\n   \r\n# fin\r\nEncre;litre\r\n';
-    const parsed = parseDelimitedText(text, stockHint);
+  it('counts skipped comment, blank and separator-only lines in the line numbers', () => {
+    const text = '# export du 1er octobre\r\n\r\nNomenclature;Unité\r\nCraie;boîte\r\n   \r\n;;;\r\n ; ,;\t\r\n# fin\r\nEncre;litre\r\n';
+    const parsed = parseDelimitedText(text, 'stocks.csv');
     expect(parsed.delimiter).toBe(';');
-    expect(parsed.headerCols).toEqual(['nomenclature', 'unite']);
-    expect(numbered(text)).toEqual([[4, 'Craie;boîte'], [7, 'Encre;litre']]);
+    expect(numbered(text)).toEqual([[3, 'Nomenclature;Unité'], [4, 'Craie;boîte'], [9, 'Encre;litre']]);
   });
 
-  it('gives every kept line as data when the first is no header, and nothing for a file of comments', () => {
-    expect(parseDelimitedText('Craie,boîte\nEncre,litre', stockHint)).toEqual({
+  it('guesses the delimiter from the first kept line, and gives nothing for a file of comments', () => {
+    expect(parseDelimitedText(';;;\nCraie,boîte\nEncre,litre', 'stocks.csv')).toEqual({
       delimiter: ',',
-      headerCols: null,
-      dataLines: [{ text: 'Craie,boîte', number: 1 }, { text: 'Encre,litre', number: 2 }],
+      lines: [{ text: 'Craie,boîte', number: 2 }, { text: 'Encre,litre', number: 3 }],
     });
-    expect(parseDelimitedText('# rien\n\n  \n', stockHint)).toEqual({ delimiter: ';', headerCols: null, dataLines: [] });
-    expect(parseDelimitedText('', stockHint).dataLines).toEqual([]);
-  });
-
-  it('never takes a row holding a number for the header, whatever its words', () => {
-    const text = "Produits d'entretien;bidon;12;4\nArticles de bureau;lot;1 500;2,5\n";
-    const parsed = parseDelimitedText(text, stockHint);
-    expect(parsed.headerCols).toBeNull();
-    expect(parsed.dataLines.map((line) => line.number)).toEqual([1, 2]);
+    expect(parseDelimitedText('# rien\n\n  \n', 'stocks.csv')).toEqual({ delimiter: ';', lines: [] });
+    expect(parseDelimitedText('', 'stocks.csv').lines).toEqual([]);
   });
 
   it('keeps a quoted cell whole across line ends, numbered by the line it starts on', () => {
@@ -62,16 +51,16 @@ describe('reading delimited text', () => {
       'et d\'un ""préau"""',
       'Encre;litre;',
     ].join('\r\n');
-    expect(numbered(text)).toEqual([
+    expect(numbered(text).slice(1)).toEqual([
       [2, 'Craie;boîte;"Réfection de 2 salles\n\n# pas un commentaire ; dans la cellule\net d\'un ""préau"""'],
       [6, 'Encre;litre;'],
     ]);
-    const cells = splitDelimitedLine(numbered(text)[0][1] as string, ';');
+    const cells = splitDelimitedLine(numbered(text)[1][1] as string, ';');
     expect(cells[2]).toBe('Réfection de 2 salles\n\n# pas un commentaire ; dans la cellule\net d\'un "préau"');
   });
 
   it('lets a quote that nothing closes run to the end of its own line only', () => {
-    expect(numbered('Nomenclature;Unité\nEcran 24";pièce\nCraie;boîte\n')).toEqual([
+    expect(numbered('Nomenclature;Unité\nEcran 24";pièce\nCraie;boîte\n').slice(1)).toEqual([
       [2, 'Ecran 24";pièce'],
       [3, 'Craie;boîte'],
     ]);

@@ -56,6 +56,12 @@ describe('analysing equipment rows', () => {
     });
   });
 
+  it('finds a column whose header a spreadsheet wrote with a typographic apostrophe', () => {
+    const header = ['designation', 'bon etat', 'mode d’acquisition', 'date d’acquisition'].map(normalizeHeader);
+    const row = parseOne(['Postes', '3', 'Don', '02/09/2024'], header);
+    expect([row.value[0].acquisition_mode, row.value[0].acquisition_date]).toEqual(['don', '2024-09-02']);
+  });
+
   it('keeps a category of the user\'s own as written', () => {
     expect(parseOne(['Postes', 'Salle informatique', '3']).value[0].category).toBe('Salle informatique');
     expect(parseOne(['Postes', 'MATERIEL INFORMATIQUE', '3']).value[0].category).toBe('Matériel informatique');
@@ -75,7 +81,12 @@ describe('analysing equipment rows', () => {
       '',
     ],
     [['Chaises', '', 'abc', '2'], ['Quantité "Bon état" invalide ("abc") — attendu un nombre entier positif'], [], 'Chaises'],
-    [['Chaises', '', '99999999999999999'], ['Quantité "Bon état" invalide ("99999999999999999") — attendu un nombre entier positif'], [], ''],
+    [
+      ['Chaises', '', '9007199254740991', '', '9 007 199 254 740 992'],
+      ['La quantité « Hors service » sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).'],
+      [],
+      'Chaises',
+    ],
     [
       ['Chaises', '', '1', '', '', '', '', '', 'le 3 mars'],
       [],

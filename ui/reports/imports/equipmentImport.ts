@@ -3,7 +3,7 @@
 import { acquisitionModes, equipmentCategories, equipmentStates } from '../../material/equipmentCategories';
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
-import { readNumberText } from '../../shell/numberText';
+import { isStorable, outOfRangeMessage, readNumberText } from '../../shell/numberText';
 import { templateBuilder, optionalText } from './definitionParts';
 import { isFutureDate, parseImportDate } from './importDates';
 import type {
@@ -90,14 +90,14 @@ function categoryOf(text: string): string {
   return matchOption(text, categoryOptions, text || equipmentCategories[0]);
 }
 
-// A whole number of units, halves upwards; null for a text that is no count. Counts beyond
-// what the core stores exactly are no counts either.
-function countOf(text: string): number | null {
+// A whole number of units, halves upwards; null for a text that is no count, and 'too large'
+// for a count the core would refuse to store.
+function countOf(text: string): number | null | 'too large' {
   if (text === '') return 0;
   const reading = readNumberText(text);
   if (reading.kind !== 'number' || reading.value < 0) return null;
   const count = Math.round(reading.value);
-  return Number.isSafeInteger(count) ? count : null;
+  return isStorable(count) ? count : 'too large';
 }
 
 export function parseEquipmentRows(table: ImportTable): ParsedRow<EquipmentImportRecord[]>[] {
@@ -113,9 +113,13 @@ export function parseEquipmentRows(table: ImportTable): ParsedRow<EquipmentImpor
     let allReadable = true;
     for (const { field, state } of quantityCells) {
       const quantity = countOf(cell[field]);
-      if (quantity === null) {
+      if (quantity === null || quantity === 'too large') {
         allReadable = false;
-        errors.push(`Quantité "${state.label}" invalide ("${cell[field]}") — attendu un nombre entier positif`);
+        errors.push(
+          quantity === null
+            ? `Quantité "${state.label}" invalide ("${cell[field]}") — attendu un nombre entier positif`
+            : outOfRangeMessage(`La quantité « ${state.label} »`),
+        );
       } else if (quantity > 0) planned.push({ condition: state.value, label: state.label, quantity });
     }
     if (planned.length === 0 && allReadable) errors.push('Aucune quantité renseignée (Bon état / À réparer / Hors service)');

@@ -74,7 +74,7 @@ describe('import templates', { timeout: 30_000 }, () => {
     const table = await readImportFile(file, definition.headerHint);
     const rows = definition.parseRows(table);
     expect(rows.map((row) => [row.line, row.detail, row.errors])).toEqual([
-      [2, 'Dépense · Fournitures scolaires · 25 000 FCFA · 2025-10-01', [
+      [2, 'Dépense · Fournitures scolaires · 25\u202f000 FCFA · 2025-10-01', [
         'Catégorie de dépense inconnue ("Fournitures scolaires") — précisez une Rubrique valide (ex : R1) pour la créer, ou utilisez un libellé déjà existant',
       ]],
     ]);

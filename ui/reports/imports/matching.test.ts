@@ -8,6 +8,8 @@ describe('normalizeHeader', () => {
     ['À réparer', 'a reparer'],
     ['N° de pièce', 'n° de piece'],
     ['ÉCONOMAT', 'economat'],
+    ['Produits d’entretien', "produits d'entretien"],
+    ['L‘État ʼ “Mécène” ′', `l'etat ' "mecene" '`],
   ])('%j gives %j', (text, normalized) => {
     expect(normalizeHeader(text)).toBe(normalized);
   });

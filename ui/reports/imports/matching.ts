@@ -2,9 +2,17 @@
 // values, both compared without case or accents.
 import type { FieldTable, ImportOption, ImportRow } from './importTypes';
 
-// "Désignation" gives designation, "N° de pièce" gives n° de piece.
+// "Désignation" gives designation, "N° de pièce" gives n° de piece. A spreadsheet's
+// autocorrect writes typographic apostrophes and quotes: they read as the straight ones, so
+// "Produits d’entretien" names "Produits d'entretien".
 export function normalizeHeader(text: string): string {
-  return text.trim().toLowerCase().normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+  return text
+    .trim()
+    .toLowerCase()
+    .normalize('NFD')
+    .replace(/[\u0300-\u036f]/g, '')
+    .replace(/[\u2018\u2019\u201b\u02bc\u2032]/g, "'")
+    .replace(/[\u201c\u201d\u201f\u2033]/g, '"');
 }
 
 // The column of each field, or null when it has none. Exact header matches are placed before

@@ -32,7 +32,7 @@ describe('analysing operation rows', () => {
     expect(row).toEqual({
       line: 2,
       label: 'Tirage des sujets',
-      detail: 'Dépense · Tirage des sujets · 25 001 FCFA · 2025-10-01',
+      detail: 'Dépense · Tirage des sujets · 25\u202f000,5 FCFA · 2025-10-01',
       value: {
         kind: 'depense', category: 'Tirage des sujets', amount: 25000.5, transaction_date: '2025-10-01', method: 'cheque',
         note: 'Examens', receipt_number: 'P-12', quantity: 0, unit_price: 12.5, account: 'banque',
@@ -70,6 +70,21 @@ describe('analysing operation rows', () => {
     [['Dépense', 'Papier', '-5', '2025-01-05'], ['Montant invalide ("-5") — attendu un nombre positif'], [], 'Dépense · Papier · 2025-01-05'],
     [['Dépense', 'Papier', '0', '2025-01-05'], ['Montant invalide ("0") — attendu un nombre positif'], [], 'Dépense · Papier · 2025-01-05'],
     [['Dépense', 'Papier', '1.500.000', '2025-01-05'], ['Montant invalide ("1.500.000") — attendu un nombre positif'], [], 'Dépense · Papier · 2025-01-05'],
+    [
+      ['Dépense', 'Papier', '99999999999999999999', '2025-01-05', '', '', '9007199254740992', '-1e3'],
+      [
+        'Le montant sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).',
+        'La quantité sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).',
+      ],
+      ['Prix unitaire invalide ("-1e3") — ignoré'],
+      'Dépense · Papier · 2025-01-05',
+    ],
+    [
+      ['Recette', 'Subventions', '9 007 199 254 740 991', '2025-01-05', '', '', '', '1 000 000 000 000 000 000'],
+      ['Le prix unitaire sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).'],
+      [],
+      'Recette · Subventions · 9\u202f007\u202f199\u202f254\u202f740\u202f991 FCFA · 2025-01-05',
+    ],
     [['Dépense', 'Papier', '100', '5 janvier'], ['Date invalide ("5 janvier") — formats acceptés : AAAA-MM-JJ, JJ/MM/AAAA'], [], 'Dépense · Papier · 100 FCFA'],
     [['Dépense', 'Papier', '100', '2999-01-01'], ['Date dans le futur ("2999-01-01") — refusée'], [], 'Dépense · Papier · 100 FCFA'],
     [
@@ -95,6 +110,22 @@ describe('analysing operation rows', () => {
     expect(parseOne(['Recette', 'Subventions', text, '2025-01-05']).value.amount).toBe(amount);
   });
 
+  it('writes the amount as read, in the French way, up to three decimals', () => {
+    const details = ['1234567,891', '0,5', '12,34567'].map((amount) => parseOne(['Recette', 'Subventions', amount, '2025-01-05']).detail);
+    expect(details).toEqual([
+      'Recette · Subventions · 1\u202f234\u202f567,891 FCFA · 2025-01-05',
+      'Recette · Subventions · 0,5 FCFA · 2025-01-05',
+      'Recette · Subventions · 12,346 FCFA · 2025-01-05',
+    ]);
+  });
+
+  it('matches a category and a funding source written with typographic apostrophes', () => {
+    const row = parseOne(['Dépense', 'Produits d’entretien', '100', '2025-01-05', '', '', '', '', '', '', 'Location d’infrastructures et d’équipements']);
+    expect([row.value.category, row.value.funded_by_category, row.warnings]).toEqual([
+      "Produits d'entretien", "Location d'infrastructures et d'équipements", [],
+    ]);
+  });
+
   it('keeps refused values out of the saved record, and "Financée par" off an income', () => {
     const refused = parseOne(['Dépense', 'Papier', 'cent', 'hier']).value;
     expect([refused.amount, refused.transaction_date]).toEqual([0, '']);
@@ -115,6 +146,9 @@ describe('saving operation rows', () => {
       ['Recette', 'Kermesse', '12000', '2025-10-03', 'Mobile money', 'Banque', '', '', '', '', 'Subventions'],
     );
     expect(rows.every((row) => row.errors.length === 0 && row.warnings.length > 0)).toBe(true);
+    // The review's limit is the core's: the largest amount is saved, the next one refused alike.
+    await expect(api.addTransaction('2025-2026', 'recette', 'Subventions', 2 ** 53, '2025-10-01', 'especes', null, null, null, null, 'caisse', null))
+      .rejects.toBe(parseOne(['Recette', 'Subventions', String(2 ** 53), '2025-10-01']).errors[0]);
     const outcome = await importSequentially(rows, importOne);
     expect(outcome).toEqual({ succeeded: 3, failed: [{ line: 4, message: 'Une catégorie « TIRAGE DES SUJETS » existe déjà.' }] });
 

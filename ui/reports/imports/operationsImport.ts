@@ -2,10 +2,10 @@
 // current school year, creating its category first when the file names a new one (an income
 // source freely, an expense post only under a rubrique the file names).
 import { financeAccounts, paymentMethods } from '../../finance/financeConstants';
-import { formatAmount } from '../../shell/amounts';
+import { formatExactAmount } from '../../shell/amounts';
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
-import { readNumberText } from '../../shell/numberText';
+import { isStorable, outOfRangeMessage, readNumberText } from '../../shell/numberText';
 import type { FinanceCategory, Rubrique, Transaction } from '../../shell/records';
 import { templateBuilder, optionalText } from './definitionParts';
 import { isFutureDate, parseImportDate } from './importDates';
@@ -94,11 +94,16 @@ function kindOf(text: string): 'recette' | 'depense' | null {
   return kind === 'recette' || kind === 'depense' ? kind : null;
 }
 
-// Empty gives null; a text that is no quantity, or a negative one, is dropped with a warning.
-function optionalQuantity(text: string, label: string, warnings: string[]): number | null {
+// Empty gives null; a text that is no quantity, or a negative one, is dropped with a warning;
+// one the core would refuse to store is an error.
+function optionalQuantity(text: string, label: string, coreLabel: string, warnings: string[], errors: string[]): number | null {
   const reading = readNumberText(text);
   if (reading.kind === 'blank') return null;
-  if (reading.kind === 'number' && reading.value >= 0) return reading.value;
+  if (reading.kind === 'number' && reading.value >= 0) {
+    if (isStorable(reading.value)) return reading.value;
+    errors.push(outOfRangeMessage(coreLabel));
+    return null;
+  }
   warnings.push(`${label} invalide ("${text}") — ignoré`);
   return null;
 }
@@ -142,8 +147,10 @@ export function parseOperationRows(table: ImportTable, { categories, rubriques }
     let amount = 0;
     const amountReading = readNumberText(cell.amount);
     if (amountReading.kind === 'blank') errors.push('Montant manquant');
-    else if (amountReading.kind === 'number' && amountReading.value > 0) amount = amountReading.value;
-    else errors.push(`Montant invalide ("${cell.amount}") — attendu un nombre positif`);
+    else if (amountReading.kind === 'number' && amountReading.value > 0) {
+      if (isStorable(amountReading.value)) amount = amountReading.value;
+      else errors.push(outOfRangeMessage('Le montant'));
+    } else errors.push(`Montant invalide ("${cell.amount}") — attendu un nombre positif`);
 
     let date = '';
     if (cell.date === '') errors.push('Date manquante');
@@ -154,8 +161,8 @@ export function parseOperationRows(table: ImportTable, { categories, rubriques }
       else date = parsed;
     }
 
-    const quantity = optionalQuantity(cell.quantity, 'Quantité', warnings);
-    const unitPrice = optionalQuantity(cell.unit_price, 'Prix unitaire', warnings);
+    const quantity = optionalQuantity(cell.quantity, 'Quantité', 'La quantité', warnings, errors);
+    const unitPrice = optionalQuantity(cell.unit_price, 'Prix unitaire', 'Le prix unitaire', warnings, errors);
 
     let fundedBy: string | null = null;
     if (kind === 'depense' && cell.funded_by !== '') {
@@ -165,7 +172,7 @@ export function parseOperationRows(table: ImportTable, { categories, rubriques }
     }
 
     const kindLabel = readKind === null ? '?' : readKind === 'recette' ? 'Recette' : 'Dépense';
-    const detail = [kindLabel, category === '' ? '?' : category, amount > 0 ? formatAmount(amount) : '', date]
+    const detail = [kindLabel, category === '' ? '?' : category, amount > 0 ? formatExactAmount(amount) : '', date]
       .filter((part) => part !== '')
       .join(' · ');
     const value: OperationImportValue = {

@@ -158,10 +158,17 @@ describe('reading workbooks', () => {
   });
 
   it('refuses a damaged workbook, an empty one and a missing file with a text', async () => {
-    await expect(read(await fixture('j.xlsx', 'Désignation;Bon état\nChaises;3\n'))).rejects.toThrow(
-      /^ce fichier n'est pas un classeur Excel \(\.xlsx\) lisible \(.+\)\.$/,
-    );
-    await expect(read(await fixture('k.xlsx', ''))).rejects.toThrow(/n'est pas un classeur Excel/);
-    await expect(read(path.join(real.dataHome, 'absent.csv'))).rejects.toMatch(/\S/);
+    const notWorkbook = (name: string) =>
+      `« ${name} » n'est pas un classeur Excel (.xlsx) lisible : ouvrez-le dans votre tableur et enregistrez-le au format .xlsx, ou en CSV.`;
+    await expect(read(await fixture('j.xlsx', 'Désignation;Bon état\nChaises;3\n'))).rejects.toThrow(notWorkbook('j.xlsx'));
+    await expect(read(await fixture('k.xlsx', ''))).rejects.toThrow(notWorkbook('k.xlsx'));
+    const bytes = await workbookBytes((workbook) => {
+      workbook.addWorksheet('Feuil1').getCell('A1').value = 'Désignation';
+    });
+    await expect(read(await fixture('cut.xlsx', bytes.subarray(0, bytes.length - 30)))).rejects.toThrow(notWorkbook('cut.xlsx'));
+    const damaged = bytes.slice();
+    damaged.fill(0x55, 40, 400); // inside the first entry's compressed data
+    await expect(read(await fixture('damaged.xlsx', damaged))).rejects.toThrow(notWorkbook('damaged.xlsx'));
+    await expect(read(path.join(real.dataHome, 'absent.csv'))).rejects.toThrow(/^« absent\.csv » n'a pas pu être lu \(.+\)\.$/);
   });
 });

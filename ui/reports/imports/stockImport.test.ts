@@ -29,6 +29,18 @@ describe('analysing stock rows', () => {
       ['Prévision de consommation invalide ("beaucoup") — 0 appliqué', 'Quantité disponible invalide ("-4") — 0 appliqué'],
       'Prévu 0 · Disponible 0',
     ],
+    [
+      ['Craie', '', '1e30', '99999999999999999999'],
+      ['La quantité disponible sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).'],
+      ['Prévision de consommation invalide ("1e30") — 0 appliqué'],
+      'Prévu 0 · Disponible 0',
+    ],
+    [
+      ['Craie', '', '9007199254740992'],
+      ['La consommation prévue sort des limites admises (au plus 9 007 199 254 740 991 en valeur absolue).'],
+      [],
+      'Prévu 0 · Disponible 0',
+    ],
   ])('%j gives errors %j, warnings %j and the detail %j', (cells, errors, warnings, detail) => {
     const row = parseOne(cells);
     expect([row.errors, row.warnings, row.detail]).toEqual([errors, warnings, detail]);

@@ -1,7 +1,7 @@
 // The stock items import of the Stocks page: each row adds one item to the current school year.
 import { api } from '../../shell/commands';
 import { navItemFor } from '../../shell/navigation';
-import { readNumberText } from '../../shell/numberText';
+import { isStorable, outOfRangeMessage, readNumberText } from '../../shell/numberText';
 import { templateBuilder, optionalText } from './definitionParts';
 import type {
   FieldTable, HeaderHint, ImportColumn, ImportDefinition, ImportTable, ParsedRow,
@@ -40,11 +40,16 @@ const fields = {
 export const stockHeaderHint: HeaderHint = (cells) =>
   cells.some((cell) => ['nomenclature', 'article', 'produit', 'designation'].some((word) => cell.includes(word)));
 
-// Empty gives 0; a text that is no quantity, or a negative one, gives 0 with a warning.
-function quantityOf(text: string, label: string, warnings: string[]): number {
+// Empty gives 0; a text that is no quantity, or a negative one, gives 0 with a warning; one the
+// core would refuse to store is an error.
+function quantityOf(text: string, label: string, coreLabel: string, warnings: string[], errors: string[]): number {
   const reading = readNumberText(text);
   if (reading.kind === 'blank') return 0;
-  if (reading.kind === 'number' && reading.value >= 0) return reading.value;
+  if (reading.kind === 'number' && reading.value >= 0) {
+    if (isStorable(reading.value)) return reading.value;
+    errors.push(outOfRangeMessage(coreLabel));
+    return 0;
+  }
   warnings.push(`${label} invalide ("${text}") — 0 appliqué`);
   return 0;
 }
@@ -53,13 +58,15 @@ export function parseStockRows(table: ImportTable): ParsedRow<StockImportRecord>
   const read = fieldReader(table.headerCols, fields);
   return table.rows.map((row) => {
     const cell = read(row);
-    const errors = cell.name === '' ? ['Nomenclature manquante'] : [];
+    const errors: string[] = cell.name === '' ? ['Nomenclature manquante'] : [];
     const warnings: string[] = [];
     const value: StockImportRecord = {
       name: cell.name,
       unit: optionalText(cell.unit),
-      planned_consumption: quantityOf(cell.planned_consumption, 'Prévision de consommation', warnings),
-      available_quantity: quantityOf(cell.available_quantity, 'Quantité disponible', warnings),
+      planned_consumption: quantityOf(
+        cell.planned_consumption, 'Prévision de consommation', 'La consommation prévue', warnings, errors,
+      ),
+      available_quantity: quantityOf(cell.available_quantity, 'Quantité disponible', 'La quantité disponible', warnings, errors),
       observations: optionalText(cell.observations),
     };
     const unit = value.unit ? ` ${value.unit}` : '';

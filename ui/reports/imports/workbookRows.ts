@@ -1,9 +1,8 @@
-// Workbooks (".xlsx") read with ExcelJS: the first sheet's rows as cell texts, and its header.
+// Workbooks (".xlsx") read with ExcelJS: the first sheet's rows as cell texts.
 import ExcelJS from 'exceljs';
-import { headerCells } from './headerRow';
-import type { HeaderHint, ImportRow, ImportTable } from './importTypes';
-
-const headerSearchRows = 10;
+import { ImportRefusal, refusals } from './importLimits';
+import type { ImportRow } from './importTypes';
+import { boundedWorkbook } from './workbookParts';
 
 // A workbook date is a calendar day stored as UTC midnight (plus the time of day, if any).
 function calendarDate(date: Date): string {
@@ -42,31 +41,26 @@ function rowCells(row: ExcelJS.Row): string[] {
   return filled;
 }
 
-async function loadWorkbook(bytes: Uint8Array): Promise<ExcelJS.Workbook> {
+async function loadWorkbook(bytes: Uint8Array, fileName: string): Promise<ExcelJS.Workbook> {
+  const parts = await boundedWorkbook(bytes, fileName);
   const workbook = new ExcelJS.Workbook();
   try {
-    await workbook.xlsx.load(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength) as ArrayBuffer);
-  } catch (error) {
-    const detail = error instanceof Error ? error.message : String(error);
-    throw new Error(`ce fichier n'est pas un classeur Excel (.xlsx) lisible (${detail}).`);
+    await workbook.xlsx.load(parts.buffer as ArrayBuffer);
+  } catch {
+    // ExcelJS's own texts ("Cannot set properties of undefined") tell the user nothing.
+    throw new ImportRefusal(refusals.notWorkbook(fileName));
   }
   return workbook;
 }
 
-// Only the first sheet in tab order. Rows without a cell, or whose first cell begins with "#",
-// are skipped; the header is the first of the first ten rows kept that the hint accepts, and
-// the rows above it (a title) are dropped.
-export async function readWorkbookTable(bytes: Uint8Array, headerHint: HeaderHint): Promise<ImportTable> {
-  const sheet = (await loadWorkbook(bytes)).worksheets[0];
-  if (!sheet) return { headerCols: null, rows: [] };
+// The first sheet's rows in tab order. Rows without a cell, or whose first cell begins with
+// "#", are skipped.
+export async function readWorkbookRows(bytes: Uint8Array, fileName: string): Promise<ImportRow[]> {
+  const sheet = (await loadWorkbook(bytes, fileName)).worksheets[0];
   const rows: ImportRow[] = [];
-  sheet.eachRow({ includeEmpty: false }, (row, line) => {
+  sheet?.eachRow({ includeEmpty: false }, (row, line) => {
     const cells = rowCells(row);
     if (cells.length > 0 && !cells[0].startsWith('#')) rows.push({ line, cells });
   });
-  for (let i = 0; i < Math.min(headerSearchRows, rows.length); i++) {
-    const headerCols = headerCells(rows[i].cells, headerHint);
-    if (headerCols) return { headerCols, rows: rows.slice(i + 1) };
-  }
-  return { headerCols: null, rows };
+  return rows;
 }
