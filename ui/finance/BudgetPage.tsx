@@ -152,7 +152,7 @@ export function BudgetPage() {
         </div>
       )}
 
-      <div className="grid grid-cols-2 gap-4 md:grid-cols-3 xl:grid-cols-5">
+      <div className="grid grid-cols-2 gap-4 md:grid-cols-3 wide:grid-cols-5">
         <StatCard label="Prévu recettes" value={formatAmount(totals.plannedRecettes)} icon={<TrendingUp size={20} />} accent={incomeColor} />
         <StatCard label="Prévu dépenses" value={formatAmount(totals.plannedDepenses)} icon={<TrendingDown size={20} />} accent={expenseColor} />
         <StatCard

@@ -78,7 +78,7 @@ export function FinancesPage() {
 
   return (
     <div className="flex flex-col gap-5">
-      <div className="grid grid-cols-2 gap-4 lg:grid-cols-4">
+      <div className="grid grid-cols-2 gap-4 xl:grid-cols-4">
         <StatCard label="Recettes" value={amountOrPending(data?.summary.total_recettes)} icon={<TrendingUp size={20} />} accent={moneyColors.income} />
         <StatCard label="Dépenses" value={amountOrPending(data?.summary.total_depenses)} icon={<TrendingDown size={20} />} accent={moneyColors.expense} />
         <StatCard label="Solde caisse" value={amountOrPending(data?.summary.solde_caisse)} icon={<Wallet size={20} />} accent={moneyColors.cash} />

@@ -1,6 +1,6 @@
 // Stat cards on a school with figures in the billions: each amount, with its currency, stays on
-// one line and inside its card, at the window's default size and at the narrowest five-card row
-// (drawn smaller there, as it must be to fit).
+// one line and inside its card, and stays readable, from the narrowest window (1024 px) through
+// the widths where the cards' rows change, on the dashboard and on Finances.
 const year = '2025-2026';
 
 async function fillLargeFigures(core) {
@@ -38,23 +38,30 @@ export const journeys = [
       await waitForText(page, 'Aucune dépense enregistrée.');
       await fillLargeFigures(core);
       await page.locator('nav button', { hasText: 'Budget' }).click();
-      await page.locator('nav button', { hasText: 'Tableau de bord' }).click();
-      await waitForText(page, '1 297 449 000 FCFA');
+      await waitForText(page, 'Prévu recettes');
 
-      for (const width of [1280, 1024]) {
-        await page.setViewportSize({ width, height: 800 });
-        const cards = await moneyCards(page);
-        assert.deepEqual(cards.map((c) => c.text), [
-          '1 297 449 000 FCFA', '6 984 674 175 FCFA', '-2 785 593 817 FCFA', '-2 901 631 358 FCFA',
-        ]);
-        for (const card of cards) {
-          assert.equal(card.figure, card.text, `${card.label} at ${width} px: only "${card.figure}" is kept together`);
-          assert.equal(card.lines, 1, `${card.label} at ${width} px: "${card.figure}" breaks across lines`);
-          assert.ok(card.inside, `${card.label} at ${width} px: "${card.figure}" runs out of its card`);
-          assert.ok(card.fontPx >= (width === 1280 ? 11 : 7), `${card.label} at ${width} px: drawn at ${card.fontPx} px`);
+      const expected = ['1 297 449 000 FCFA', '6 984 674 175 FCFA', '-2 785 593 817 FCFA', '-2 901 631 358 FCFA'];
+      // The smallest size each width allows these figures: the dashboard's row of five cards
+      // begins at 1360 px, Finances' row of four at 1280 px.
+      const floors = { 1024: 18, 1280: 17, 1360: 13, 1366: 13 };
+      for (const tab of ['Tableau de bord', 'Finances']) {
+        await page.locator('nav button', { hasText: tab }).click();
+        await waitForText(page, '6 984 674 175 FCFA');
+        for (const [width, floor] of Object.entries(floors)) {
+          await page.setViewportSize({ width: Number(width), height: 800 });
+          const cards = await moneyCards(page);
+          assert.deepEqual(cards.map((c) => c.text), expected);
+          for (const card of cards) {
+            const where = `${tab}, ${card.label} at ${width} px`;
+            assert.equal(card.figure, card.text, `${where}: only "${card.figure}" is kept together`);
+            assert.equal(card.lines, 1, `${where}: "${card.figure}" breaks across lines`);
+            assert.ok(card.inside, `${where}: "${card.figure}" runs out of its card`);
+            assert.ok(card.fontPx >= floor, `${where}: drawn at ${card.fontPx} px`);
+          }
+          await screenshot(page, `stat-cards-large-figures-${tab === 'Finances' ? 'finances-' : ''}${width}`);
         }
-        await screenshot(page, `stat-cards-large-figures-${width}`);
       }
+      await page.locator('nav button', { hasText: 'Tableau de bord' }).click();
       // A short figure keeps the full size.
       await page.setViewportSize({ width: 1280, height: 800 });
       assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('main .whitespace-nowrap')).fontSize), '20px');

@@ -86,7 +86,7 @@ export function DashboardPage({ onNavigate }: { onNavigate: Navigate }) {
       {error !== null && (
         <LoadFailure message={`Échec du chargement du tableau de bord : ${error}`} onRetry={reload} />
       )}
-      <div className="grid grid-cols-2 gap-4 lg:grid-cols-5">
+      <div className="grid grid-cols-2 gap-4 lg:grid-cols-3 wide:grid-cols-5">
         <StatCard
           label="Matériel enregistré"
           value={data ? data.equipment.length : error === null ? 0 : '…'}
