@@ -45,7 +45,7 @@ school="$dir/com.carveno.tiram.public/tiram.sqlite3"
 work=$(mktemp -d)
 pid=
 watcher=
-trap 'for p in $pid $watcher; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+trap 'for p in $pid $watcher; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 fail() { echo "window_bench: $*" >&2; exit 1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
