@@ -47,6 +47,7 @@ PYTHON
 
 cat >"$work/session.sh" <<SCRIPT
 set -eu
+source "$file_dialog"
 "$app" >"$work/out.txt" 2>"$work/err.txt" &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -55,17 +56,7 @@ trap 'kill \$pid 2>/dev/null || true' EXIT
 watcher=\$!
 until [ -e "$work/ready" ]; do sleep 0.1; done
 /usr/bin/python3 "$driver" click "push button" "Exporter en PDF"
-dialog=""
-for _ in \$(seq 1 80); do
-  dialog=\$(xdotool search --onlyvisible --name '^Enregistrer\$' 2>/dev/null | head -n 1) && [ -n "\$dialog" ] && break
-  sleep 0.25
-done
-[ -n "\$dialog" ] || { echo "no save dialog" >"$work/failure.txt"; exit 1; }
-xdotool windowfocus --sync "\$dialog"
-sleep 0.5
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 15 "$file"
-xdotool key Return
+answer_file_dialog Enregistrer "$file" || { echo "no save dialog" >"$work/failure.txt"; exit 1; }
 import -window root "$shots/window-export-busy.png"
 wait \$watcher || { cat "$work/answers.txt" >"$work/failure.txt"; exit 1; }
 echo "answered while building" >>"$work/log.txt"

@@ -17,6 +17,7 @@ mkdir -p "$out"
 
 cat > "$work/session.sh" <<SCRIPT
 set -eu
+source "$file_dialog"
 "$app" >"$work/out.txt" 2>"$work/err.txt" &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -24,17 +25,7 @@ drive() { /usr/bin/python3 "$driver" "\$@"; }
 # Clicks the export button, answers GTK's save dialog with the path, waits for the file.
 export_to() {
   drive click "push button" "\$1"
-  dialog=""
-  for _ in \$(seq 1 80); do
-    dialog=\$(xdotool search --onlyvisible --name '^Enregistrer\$' 2>/dev/null | head -n 1) && [ -n "\$dialog" ] && break
-    sleep 0.25
-  done
-  [ -n "\$dialog" ] || { echo "no save dialog for \$1" >"$work/failure.txt"; exit 1; }
-  xdotool windowfocus --sync "\$dialog"
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 15 "\$2"
-  xdotool key Return
+  answer_file_dialog Enregistrer "\$2" || { echo "no save dialog for \$1" >"$work/failure.txt"; exit 1; }
   for _ in \$(seq 1 240); do [ -s "\$2" ] && return 0; sleep 0.25; done
   echo "no file written for \$1" >"$work/failure.txt"
   import -window root "$shots/window-export-failed.png"

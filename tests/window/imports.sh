@@ -51,6 +51,7 @@ PY
 
 cat > "$work/session.sh" <<SCRIPT
 set -eu
+source "$file_dialog"
 "$app" >"$work/out.txt" 2>"$work/err.txt" &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -65,20 +66,7 @@ drive() { /usr/bin/python3 "$driver" "\$@" || { alive "while the page was driven
 # Chooses a file in GTK's open dialog: the location typed, then Enter.
 choose_file() {
   drive click "push button" "Choisir un fichier à importer .xlsx, .csv ou .txt" dialog
-  dialog=""
-  for _ in \$(seq 1 80); do
-    dialog=\$(xdotool search --onlyvisible --name '^Ouvrir\$' 2>/dev/null | head -n 1) && [ -n "\$dialog" ] && break
-    sleep 0.25
-  done
-  [ -n "\$dialog" ] || { echo "no open dialog for \$1" >"$work/failure.txt"; exit 1; }
-  xdotool windowfocus --sync "\$dialog"
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+l
-  sleep 0.5
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 15 "$files/\$1"
-  sleep 0.5
-  xdotool key Return
+  answer_file_dialog Ouvrir "$files/\$1" || { echo "no open dialog for \$1" >"$work/failure.txt"; exit 1; }
   drive wait "push button" "Recommencer" dialog || { import -window root "$shots/window-import-failed.png"; exit 1; }
 }
 while read -r tab file ready; do

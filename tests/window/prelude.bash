@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 app="$PWD/build/tiram"
 driver="$PWD/tests/window/page_driver.py"
+file_dialog="$PWD/tests/window/file_dialog.bash"
 shots="$PWD/build/screenshots"
 mkdir -p "$shots"
 work=$(mktemp -d)

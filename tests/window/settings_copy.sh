@@ -19,6 +19,7 @@ mkdir -p "$(dirname "$copy")"
 
 cat > "$work/session.sh" <<SCRIPT
 set -eu
+source "$file_dialog"
 "$app" >"$work/out.txt" 2>"$work/err.txt" &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -27,19 +28,8 @@ trap 'kill \$pid 2>/dev/null || true' EXIT
 sleep 1
 import -window root "$shots/window-settings-light.png"
 /usr/bin/python3 "$driver" click "push button" "Créer une sauvegarde"
-dialog=""
-for _ in \$(seq 1 80); do
-  dialog=\$(xdotool search --onlyvisible --name '^Enregistrer\$' 2>/dev/null | head -n 1) && [ -n "\$dialog" ] && break
-  sleep 0.25
-done
-[ -n "\$dialog" ] || { echo "no save dialog" >"$work/failure.txt"; exit 1; }
-xdotool getwindowname "\$dialog" >"$work/dialog-title.txt"
-xdotool windowfocus --sync "\$dialog"
-sleep 0.5
-import -window root "$shots/window-settings-save-dialog.png"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 15 "$copy"
-xdotool key Return
+answer_file_dialog Enregistrer "$copy" "$shots/window-settings-save-dialog.png" ||
+  { echo "no save dialog" >"$work/failure.txt"; exit 1; }
 for _ in \$(seq 1 80); do
   [ -s "$copy" ] && break
   sleep 0.25
@@ -57,4 +47,4 @@ timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$wo
 [[ $(sqlite3 "$copy" 'SELECT name FROM stock_items;') == Craies ]] || fail "the copy lacks the stock item"
 [[ $(sqlite3 "$copy" "SELECT value FROM settings WHERE key = 'establishment_name';") == "CEM de Thiès" ]] ||
   fail "the copy lacks the establishment name"
-echo "ok: the GTK save dialog ('$(cat "$work/dialog-title.txt")') wrote the manual copy, a sound database with the records"
+echo "ok: the GTK save dialog ('Enregistrer') wrote the manual copy, a sound database with the records"
