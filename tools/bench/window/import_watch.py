@@ -19,6 +19,9 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../../tests/window'))
+from page_driver import find  # noqa: E402
+
 
 def memory(root):
     children, rss = {}, {}
@@ -69,25 +72,6 @@ def tiram():
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == 'tiram':
             return app
-    return None
-
-
-def find(node, role, name, depth=0):
-    if node is None or depth > 60:
-        return None
-    try:
-        if node.get_role_name() == role and node.get_name() == name:
-            return node
-        count = node.get_child_count()
-    except GLib.Error:
-        return None
-    for i in range(count):
-        try:
-            found = find(node.get_child_at_index(i), role, name, depth + 1)
-        except GLib.Error:
-            continue
-        if found is not None:
-            return found
     return None
 
 
