@@ -5,7 +5,8 @@
 #   page_driver.py wait "push button" "Créer une sauvegarde"
 #   page_driver.py gone "push button" "Recommencer" dialog   waits until it is no longer shown
 #   page_driver.py where "list item" "Mobilier"   prints the middle of the control on the screen
-#                                                    ("X Y"), for a click of the pointer (xdotool)
+#                  ("X Y"), for a click of the pointer (xdotool), once the control stands still
+#                  inside its window: a drawer sliding in or a list being placed is waited out
 #   page_driver.py shows "status bar" "Création du fichier PDF en cours…"   waits for a control of
 #                  that role whose text is this one (a status line has no name of its own)
 #   page_driver.py pressed "toggle button" "Recettes (500)"   waits until the control is pressed
@@ -99,12 +100,43 @@ def wait_gone(role, name, scope=None, timeout=30.0):
     sys.exit(f'page_driver: {role} "{name}" still shown after {timeout:.0f} s')
 
 
-def middle(node):
-    Atspi.Component.scroll_to(node, Atspi.ScrollType.ANYWHERE)
+# The top-level window that holds the control: the page's frame, or a GTK dialog of its own.
+def window_of(node):
+    while True:
+        parent = node.get_parent()
+        if parent is None or parent.get_role_name() == 'application':
+            return node
+        node = parent
+
+
+def extents(node):
     box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
-    if box.width <= 0 or box.height <= 0:
-        sys.exit(f'page_driver: "{node.get_name()}" is not drawn')
-    return box.x + box.width // 2, box.y + box.height // 2
+    return box.x, box.y, box.width, box.height
+
+
+# The tree gives a control's place at once, even while its drawer still slides in (slowly on a
+# machine whose GPU shader cache is empty): the place counts only once two readings 100 ms
+# apart agree and its middle lies inside the window. A click at an earlier place could miss.
+# A control drawn anew meanwhile (its node gone) is looked up again.
+def standing_middle(role, name, scope, timeout=30.0):
+    node = wait_for(role, name, scope, timeout)
+    Atspi.Component.scroll_to(node, Atspi.ScrollType.ANYWHERE)
+    end = time.monotonic() + timeout
+    previous = None
+    while time.monotonic() < end:
+        try:
+            x, y, width, height = box = extents(node)
+            wx, wy, ww, wh = extents(window_of(node))
+        except GLib.Error:
+            node, previous = wait_for(role, name, scope, max(0.0, end - time.monotonic())), None
+            continue
+        middle = (x + width // 2, y + height // 2)
+        inside = width > 0 and height > 0 and wx <= middle[0] < wx + ww and wy <= middle[1] < wy + wh
+        if inside and box == previous:
+            return middle
+        previous = box if inside else None
+        time.sleep(0.1)
+    sys.exit(f'page_driver: {role} "{name}" did not stand still inside its window within {timeout:.0f} s')
 
 
 def press(node):
@@ -125,9 +157,9 @@ if __name__ == '__main__':
         wait_for(role, name, scope, by_text=True)
     elif action == 'pressed':
         wait_pressed(role, name, scope)
+    elif action == 'where':
+        print(*standing_middle(role, name, scope))
     else:
         control = wait_for(role, name, scope)
         if action == 'click':
             press(control)
-        elif action == 'where':
-            print(*middle(control))
