@@ -4,7 +4,11 @@
 // of each column by the longest, leaving out words wider than a third of the table (a note of 60
 // letters), which wrap within their column whatever its width instead of squeezing the others to
 // a letter each. A table whose columns cannot all hold their words at 11 points is drawn smaller,
-// down to 9; past that, the longest words share the width left, the longest giving way first.
+// down to 9; past that, each column keeps at least its widest piece of a word (up to a slash or a
+// hyphen, where the word may break: "Maintenance/"), and the columns of the longest words give
+// way first. Only when even the pieces cannot all fit are they cut, in the same order.
+import { piecesOf, wordsOf } from './pdfLineBreaks';
+
 export type Measure = (text: string, bold: boolean) => number; // width at `largest` points
 
 export interface MeasuredRow {
@@ -24,18 +28,6 @@ const slack = 1; // a point more than the drawing needs, so that rounding never 
 // "2026-03-14", "14/03/2026", "1 259 368 449 FCFA", "-250 FCFA", "1234.5", "12 %".
 const wholeValue = /^(\d{4}-\d{2}-\d{2}|\d{2}\/\d{2}\/\d{4}|[-+]?\d[\d ,.]*( ?[A-Za-z%]{1,5})?)$/;
 
-// The one width that the extras above it are cut to, so that they sum to `room` at most.
-function waterLevel(extras: number[], room: number): number {
-  let left = Math.max(0, room);
-  const sorted = [...extras].sort((a, b) => a - b);
-  for (let i = 0; i < sorted.length; i += 1) {
-    const share = left / (sorted.length - i);
-    if (sorted[i] > share) return share;
-    left -= sorted[i];
-  }
-  return Infinity;
-}
-
 const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
 
 export function tableColumns(
@@ -43,26 +35,43 @@ export function tableColumns(
 ): TableColumns {
   const whole = new Array<number>(columns).fill(0);
   const word = new Array<number>(columns).fill(0);
+  const piece = new Array<number>(columns).fill(0);
   for (const { cells, bold } of rows) {
     for (let k = 0; k < columns; k += 1) {
       const text = String(cells[k] ?? '').trim();
       if (wholeValue.test(text)) whole[k] = Math.max(whole[k], measure(text, bold));
       else {
-        for (const part of text.split(/\s+/)) {
+        for (const part of wordsOf(text)) {
           const width = measure(part, bold);
-          if (width <= available / 3) word[k] = Math.max(word[k], width);
+          if (width > available / 3) continue;
+          word[k] = Math.max(word[k], width);
+          const pieces = piecesOf(part);
+          piece[k] = Math.max(piece[k], pieces.length === 1 ? width : Math.max(...pieces.map((p) => measure(p, bold))));
         }
       }
     }
   }
-  for (let fontSize = largest; ; fontSize -= 0.5) {
-    const scale = fontSize / largest;
-    const base = whole.map((width) => width * scale + padding + slack);
-    const extras = word.map((width, k) => Math.max(0, width * scale + padding + slack - base[k]));
-    const room = available - sum(base);
-    if (sum(extras) <= room || fontSize <= smallest) {
-      const level = waterLevel(extras, room);
-      return { fontSize, minimums: base.map((width, k) => width + Math.min(extras[k], level)) };
+  // Each column's width `floor` at least, `wanted` where the table has room: the column that
+  // wants the most gives way first, down to its floor if need be, then the next, so that as few
+  // columns as may be break their words, and the longest words rather than short codes.
+  const giveWay = (floor: number[], wanted: number[]) => {
+    const widths = wanted.map((width, k) => Math.max(width, floor[k]));
+    let excess = sum(widths) - available;
+    for (const k of widths.map((_, k) => k).sort((a, b) => widths[b] - widths[a])) {
+      const cut = Math.min(Math.max(0, excess), widths[k] - floor[k]);
+      widths[k] -= cut;
+      excess -= cut;
     }
+    return widths;
+  };
+  for (let fontSize = largest; ; fontSize -= 0.5) {
+    const drawn = (widths: number[]) => widths.map((width) => width * (fontSize / largest) + padding + slack);
+    const [wholes, words] = [drawn(whole), drawn(word)];
+    const wanted = words.map((width, k) => Math.max(width, wholes[k]));
+    if (sum(wanted) <= available) return { fontSize, minimums: wanted };
+    if (fontSize > smallest) continue;
+    const pieces = drawn(piece).map((width, k) => Math.max(width, wholes[k]));
+    if (sum(pieces) <= available) return { fontSize, minimums: giveWay(pieces, wanted) };
+    return { fontSize, minimums: giveWay(wholes, pieces) };
   }
 }

@@ -182,6 +182,54 @@ describe('PDF report', { timeout: 60_000 }, () => {
     expect(Math.max(...words.map((w) => w.page))).toBeLessThanOrEqual(3);
   });
 
+  it('breaks the default category texts only at spaces, then after a slash or hyphen, in a journal as crowded as a year', async () => {
+    const fees = "Frais d'inscription (3 000 à 5 000 FCFA)";
+    const categories = [
+      'Maintenance/entretien', 'Réparation tables-bancs', 'Blouses/uniformes', fees,
+      'Activités socio-éducatives du GS et des clubs de disciplines', "Location d'infrastructures et d'équipements",
+    ];
+    const funders = [fees, 'Produits des manifestations socioculturelles', 'Contribution des collectivités locales'];
+    const notes = [
+      'Règlement du prestataire après réception des travaux de la salle 4',
+      'Achat de fournitures pour les classes de 3e — facture n° 1274',
+      'Frais de transport des élèves à la compétition régionale',
+      "Versement de l'APE, réunion du 12 du mois",
+    ];
+    const rows = 40;
+    const journal = {
+      head: ['Date', 'Type', 'Catégorie', 'Financée par', 'Compte', 'Moyen', 'Pièce', 'Note', 'Montant'],
+      body: Array.from({ length: rows }, (_, i) => [
+        `2026-03-${String(1 + (i % 28)).padStart(2, '0')}`, 'Dépense', categories[i % categories.length], funders[i % funders.length], 'Banque',
+        'Mobile money', `REC-${10000 + i * 2113}`, notes[i % notes.length], `-1 259 368 ${String(100 + i)} FCFA`,
+      ]),
+    };
+    const words = pdfWords(await buildPdf(reportSpec({ tables: [journal], summary: null, signatures: null })));
+    const body = words.filter((w) => w.yMin > 130 && w.yMax < H - 46 && !/^Page|Édité/.test(w.text));
+    // Every word printed is a word of the table, or its part before or after a slash or hyphen.
+    const allowed = new Set(
+      [...journal.head, ...journal.body.flat()].flatMap((text) => text.split(' ')).flatMap((word) => [word, ...word.split(/(?<=[/-])/)]),
+    );
+    expect(body.filter((w) => !allowed.has(w.text)).map((w) => w.text)).toEqual([]);
+    // The pieces of a broken word stand one above the other in its column.
+    for (const [first, second] of [['Maintenance/', 'entretien'], ['Blouses/', 'uniformes'], ['tables-', 'bancs']]) {
+      for (const w of find(body, first)) {
+        expect(body.some((n) => n.text === second && Math.abs(n.xMin - w.xMin) < 0.5 && n.yMin > w.yMin)).toBe(true);
+      }
+    }
+    // "3 000" and "5 000" never end a line: each "000" follows its figure on the same line.
+    const feeCells = journal.body.flat().filter((text) => text === fees).length;
+    for (const figure of ['(3', '5']) {
+      const figures = find(body, figure);
+      expect(figures).toHaveLength(feeCells);
+      for (const w of figures) expect(body.some((n) => n.text === '000' && Math.abs(n.yMin - w.yMin) < 0.5 && n.xMin > w.xMax)).toBe(true);
+    }
+    const lines = new Map<string, PdfWord[]>();
+    for (const w of body) lines.set(`${w.page}:${w.yMin.toFixed(0)}`, [...(lines.get(`${w.page}:${w.yMin.toFixed(0)}`) ?? []), w]);
+    const lineTexts = [...lines.values()].map((line) => line.map((w) => w.text).join(' '));
+    expect(lineTexts.filter((line) => /-1 259 368 1\d\d FCFA/.test(line))).toHaveLength(rows);
+    expect(body.filter((w) => /^2026-03-\d\d$/.test(w.text))).toHaveLength(rows);
+  });
+
   it.each([
     ["Lycée d'enseignement général et technique de Thiès-Nord", 1],
     ["Lycée d'enseignement général et technique Amadou Mahtar Mbow de Thiès-Nord", 2],

@@ -5,6 +5,7 @@ import { jsPDF } from 'jspdf';
 import { autoTable } from 'jspdf-autotable';
 import type { ExportSpec, ExportTable, SummaryItem } from './exportSpec';
 import { largest, tableColumns, type MeasuredRow } from './pdfColumns';
+import { wrapCellText } from './pdfLineBreaks';
 import { reportHeader, type ReportHeader, type Rgb } from './reportHeader';
 
 const margin = 40;
@@ -183,7 +184,9 @@ class PdfReport {
       body: table.body,
       foot: table.foot ? [table.foot] : undefined,
       showFoot: 'lastPage',
-      styles: { font: 'times', fontSize, cellPadding },
+      // Lines end where the table's words may break, not wherever jsPDF would cut a word; the
+      // cell's font is set when this runs.
+      styles: { font: 'times', fontSize, cellPadding, overflow: (text, width) => wrapCellText(text, width, (line) => doc.getTextWidth(line)) },
       columnStyles: Object.fromEntries(minimums.map((minCellWidth, k) => [k, { minCellWidth }])),
       headStyles: { fontStyle: 'bold', textColor: [255, 255, 255], fillColor: header.accent },
       bodyStyles: { textColor: bodyText },
