@@ -23,7 +23,9 @@ export interface TableColumns {
 
 export const largest = 11;
 const smallest = 9;
-const slack = 1; // a point more than the drawing needs, so that rounding never wraps a value measured whole
+// A hair more than the text needs, so that rounding never wraps a value measured whole: the cells
+// are wrapped with the same measure (a whole point a column crowded a nine-column journal).
+const slack = 0.01;
 
 // "2026-03-14", "14/03/2026", "1 259 368 449 FCFA", "-250 FCFA", "1234.5", "12 %".
 const wholeValue = /^(\d{4}-\d{2}-\d{2}|\d{2}\/\d{2}\/\d{4}|[-+]?\d[\d ,.]*( ?[A-Za-z%]{1,5})?)$/;

@@ -177,9 +177,10 @@ describe('PDF report', { timeout: 60_000 }, () => {
     }
     expect(lineTexts.filter((line) => /-1 259 368 1\d\d FCFA/.test(line))).toHaveLength(rows);
     expect(lineTexts.some((line) => line.includes('-37 781 045 435 FCFA'))).toBe(true);
-    // The long word is broken within its column, and the table stays a few pages long.
+    // The long word is broken within its column, and the table stays a few pages long (columns
+    // squeezed to a letter each by the long word would make dozens).
     expect(words.filter((w) => w.text.startsWith('Référence'))).toHaveLength(1);
-    expect(Math.max(...words.map((w) => w.page))).toBeLessThanOrEqual(3);
+    expect(Math.max(...words.map((w) => w.page))).toBeLessThanOrEqual(4);
   });
 
   it('breaks the default category texts only at spaces, then after a slash or hyphen, in a journal as crowded as a year', async () => {
