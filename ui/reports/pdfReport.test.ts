@@ -211,10 +211,12 @@ describe('PDF report', { timeout: 60_000 }, () => {
       [...journal.head, ...journal.body.flat()].flatMap((text) => text.split(' ')).flatMap((word) => [word, ...word.split(/(?<=[/-])/)]),
     );
     expect(body.filter((w) => !allowed.has(w.text)).map((w) => w.text)).toEqual([]);
-    // The pieces of a broken word stand one above the other in its column.
+    // The pieces of a broken word stand one below the other in its column (a row may go on over
+    // the page's end).
+    const below = (n: PdfWord, w: PdfWord) => n.page > w.page || (n.page === w.page && n.yMin > w.yMin);
     for (const [first, second] of [['Maintenance/', 'entretien'], ['Blouses/', 'uniformes'], ['tables-', 'bancs']]) {
       for (const w of find(body, first)) {
-        expect(body.some((n) => n.text === second && Math.abs(n.xMin - w.xMin) < 0.5 && n.yMin > w.yMin)).toBe(true);
+        expect(body.some((n) => n.text === second && Math.abs(n.xMin - w.xMin) < 0.5 && below(n, w))).toBe(true);
       }
     }
     // "3 000" and "5 000" never end a line: each "000" follows its figure on the same line.
@@ -225,7 +227,10 @@ describe('PDF report', { timeout: 60_000 }, () => {
       for (const w of figures) expect(body.some((n) => n.text === '000' && Math.abs(n.yMin - w.yMin) < 0.5 && n.xMin > w.xMax)).toBe(true);
     }
     const lines = new Map<string, PdfWord[]>();
-    for (const w of body) lines.set(`${w.page}:${w.yMin.toFixed(0)}`, [...(lines.get(`${w.page}:${w.yMin.toFixed(0)}`) ?? []), w]);
+    for (const w of body) {
+      const key = `${w.page}:${w.yMin.toFixed(0)}`;
+      lines.set(key, [...(lines.get(key) ?? []), w]);
+    }
     const lineTexts = [...lines.values()].map((line) => line.map((w) => w.text).join(' '));
     expect(lineTexts.filter((line) => /-1 259 368 1\d\d FCFA/.test(line))).toHaveLength(rows);
     expect(body.filter((w) => /^2026-03-\d\d$/.test(w.text))).toHaveLength(rows);
