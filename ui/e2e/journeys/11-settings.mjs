@@ -155,8 +155,9 @@ export const journeys = [
       });
       assert.ok(!hostCalls.some((c) => c.cmd === 'plugin:process|restart'));
       assert.deepEqual(await stockNames(core), ['Craies']);
-      assert.equal(await button(page, 'Restaurer une sauvegarde').isEnabled(), true);
-      assert.equal(await button(page, 'Créer une sauvegarde').isEnabled(), true);
+      // The refusal is shown before the page leaves its busy state: it must come back usable.
+      await waitUntil('the page usable again', async () =>
+        (await button(page, 'Restaurer une sauvegarde').isEnabled()) && button(page, 'Créer une sauvegarde').isEnabled());
     },
   },
   {

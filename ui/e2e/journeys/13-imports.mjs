@@ -349,16 +349,19 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
           toast: /^Échec de la lecture du fichier : La partie « xl\/worksheets\/sheet1\.xml » du classeur « bombe\.xlsx » dépasse 80 Mo une fois décompressée/,
         },
       ];
+      // The notification, and the dialog's call, come before the wizard leaves its busy state:
+      // what counts is that it comes back to its first step.
+      const backAtFirstStep = () => h.waitUntil('the wizard back at its first step', () => choose.isEnabled());
       for (const { file, toast } of attempts) {
         const shown = await h.clickAnsweringDialog(app, choose, file);
         assert.match(shown.message, toast, file);
-        assert.ok(await choose.isEnabled(), 'the wizard stays at its first step');
+        await backAtFirstStep();
       }
       // Cancelled: nothing shown, nothing changed.
       await choose.click();
       await h.waitUntil('the dialog answered', async () =>
         app.hostCalls.filter((c) => c.cmd === 'plugin:dialog|open').length === attempts.length + 1);
-      assert.ok(await choose.isEnabled());
+      await backAtFirstStep();
       assert.deepEqual(await core.call('list_partnerships', { schoolYear: year }), []);
       await closeWizard(h, page);
     },
