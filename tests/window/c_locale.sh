@@ -109,7 +109,7 @@ for _ in \$(seq 1 40); do
 done
 kill -0 \$pid || failed "the window ended"
 SCRIPT
-timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 240 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "the session did not run through: $(cat "$work/failure.txt" 2>/dev/null) $(tail -n 3 "$work/session-err.txt")"
 
 [[ $(cat "$work/equipment.txt") == "Armoire|Mobilier|2025-03-02" ]] ||

@@ -35,6 +35,6 @@ for theme in light dark; do
   [ \$theme = dark ] || /usr/bin/python3 "$driver" click "push button" "Passer en thème sombre"
 done
 SCRIPT
-timeout 300 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 300 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "$(cat "$work/failure.txt" 2>/dev/null || tail -n 3 "$work/session-err.txt")"
 echo "ok: the eight pages of the demonstration school ($year) shown in both themes, the window up throughout"

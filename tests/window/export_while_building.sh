@@ -66,7 +66,7 @@ for _ in \$(seq 1 240); do
 done
 sleep 1
 SCRIPT
-timeout 300 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 300 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "the session did not run through: $(cat "$work/failure.txt" 2>/dev/null) $(cat "$work/log.txt" 2>/dev/null) $(tail -n 5 "$work/session-err.txt")"
 
 grep -q "answered while building" "$work/log.txt" || fail "the page did not answer while the file was built"

@@ -39,7 +39,7 @@ sleep 1
 import -window root "$shots/window-exports.png"
 kill -0 \$pid
 SCRIPT
-timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 240 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "the session did not run through: $(cat "$work/failure.txt" 2>/dev/null) $(tail -n 3 "$work/session-err.txt")"
 
 text=$(pdftotext -layout "$out/stocks.pdf" -)

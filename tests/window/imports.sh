@@ -104,7 +104,7 @@ Finances operations.csv
 LIST
 alive "at the end"
 SCRIPT
-timeout 400 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 400 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "the session did not run through: $(cat "$work/failure.txt" 2>/dev/null) $(tail -n 3 "$work/session-err.txt")"
 
 db="$XDG_DATA_HOME/com.carveno.tiram.public/tiram.sqlite3"

@@ -86,7 +86,7 @@ alive && note "alive after earlier"
 kill \$pid 2>/dev/null
 SCRIPT
 : >"$work/log.txt"
-timeout 600 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/session.sh" || true
+timeout 600 xvfb-run "${virtual_screen[@]}" bash "$work/session.sh" || true
 
 log=$(cat "$work/log.txt")
 grep -qx "ended" <<<"$log" && fail "the window ended ($(head -c 300 "$work/err.txt"); $log)"

@@ -43,7 +43,7 @@ for _ in \$(seq 1 80); do
 done
 kill \$fourth 2>/dev/null || true
 SCRIPT
-XDG_DATA_HOME="$work/home" timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/run.sh" || true
+XDG_DATA_HOME="$work/home" timeout 120 xvfb-run "${virtual_screen[@]}" bash "$work/run.sh" || true
 [[ -f "$work/result.txt" ]] || fail "the run under Xvfb did not finish"
 grep -qx "first: no window" "$work/result.txt" && fail "the first start showed no window within 60 s: $(cat "$work/first.err")"
 data="$work/home/com.carveno.tiram.public"

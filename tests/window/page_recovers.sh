@@ -71,7 +71,7 @@ page_answers
 kill -0 \$pid
 echo by-hand >>"$work/result.txt"
 SCRIPT
-timeout 240 xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
+timeout 240 xvfb-run "${virtual_screen[@]}" dbus-run-session -- bash "$work/session.sh" 2>"$work/session-err.txt" ||
   fail "the session stopped at '$(cat "$work/step.txt" 2>/dev/null)': $(tail -n 5 "$work/session-err.txt") $(tail -n 5 "$work/err.txt" 2>/dev/null)"
 [[ $(tr '\n' ' ' <"$work/result.txt") == "reloaded stopped by-hand " ]] || fail "incomplete: $(cat "$work/result.txt")"
 echo "ok: a killed page process is reloaded with a notice; one ending again at once is left stopped until reloaded by hand"

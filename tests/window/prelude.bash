@@ -1,7 +1,9 @@
 # Sourced by every window test: run from the repository, with the application, the page driver,
-# the screenshots folder, a scratch folder removed at the end, and one way to fail.
+# the screenshots folder, a scratch folder removed at the end, the X server's arguments and one
+# way to fail.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/window/screen.bash
 app="$PWD/build/tiram"
 driver="$PWD/tests/window/page_driver.py"
 file_dialog="$PWD/tests/window/file_dialog.bash"

@@ -19,7 +19,7 @@ sleep 2
 import -window root "$shots/window-first-start.png" 2>/dev/null || true
 kill \$pid
 SCRIPT
-XDG_DATA_HOME="$work/home" timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/first_start.sh"
+XDG_DATA_HOME="$work/home" timeout 60 xvfb-run "${virtual_screen[@]}" bash "$work/first_start.sh"
 data="$work/home/com.carveno.tiram.public"
 [[ -d "$data" ]] || fail "the data folder was not created"
 [[ -f "$data/tiram.sqlite3" ]] || fail "tiram.sqlite3 was not created"
@@ -45,7 +45,7 @@ done
 wait \$pid
 echo "\$? \$visible" >"$work/status.txt"
 SCRIPT
-XDG_DATA_HOME="$work/plain-file/below" timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/bad_folder.sh" || true
+XDG_DATA_HOME="$work/plain-file/below" timeout 60 xvfb-run "${virtual_screen[@]}" bash "$work/bad_folder.sh" || true
 read -r status visible <"$work/status.txt"
 [[ "$status" == 101 ]] || fail "expected exit status 101, got $status"
 [[ "$visible" == no ]] || fail "a window was shown although start-up failed"

@@ -10,7 +10,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 self="$root/tools/bench/window/import_bench.sh"
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$self" "$@"; fi
+source "$root/tests/window/screen.bash"
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run "${virtual_screen[@]}" dbus-run-session -- "$self" "$@"; fi
 cd "$root"
 filter=${1:-}
 files=build/hostile-files

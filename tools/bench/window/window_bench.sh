@@ -19,7 +19,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 self="$root/tools/bench/window/window_bench.sh"
-if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1280x800x24" "$self" "$@"; fi
+source "$root/tests/window/screen.bash"
+if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run "${virtual_screen[@]}" "$self" "$@"; fi
 if [[ " $* " == *" --tabs "* && -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then exec dbus-run-session -- "$self" "$@"; fi
 cd "$root"
 
