@@ -100,12 +100,16 @@ def wait_gone(role, name, scope=None, timeout=30.0):
     sys.exit(f'page_driver: {role} "{name}" still shown after {timeout:.0f} s')
 
 
-# The top-level window that holds the control: the page's frame, or a GTK dialog of its own.
-def window_of(node):
+# The top-level window that holds the control (the page's frame, or a GTK dialog of its own),
+# and the page's dialog between them if there is one (a drawer).
+def holders_of(node):
+    dialog = None
     while True:
         parent = node.get_parent()
         if parent is None or parent.get_role_name() == 'application':
-            return node
+            return node, dialog or node
+        if dialog is None and node.get_role_name() == 'dialog':
+            dialog = node
         node = parent
 
 
@@ -116,8 +120,10 @@ def extents(node):
 
 # The tree gives a control's place at once, even while its drawer still slides in (slowly on a
 # machine whose GPU shader cache is empty): the place counts only once two readings 100 ms
-# apart agree and its middle lies inside the window. A click at an earlier place could miss.
-# A control drawn anew meanwhile (its node gone) is looked up again.
+# apart agree, its middle lies inside the window and its drawer wholly inside (a pixel given
+# for rounding). While the page waits on a frame, as when a shader is compiled, the readings
+# stand still for half a second midway; only a drawer that no longer sticks out of the window
+# has arrived. A control drawn anew meanwhile (its node gone) is looked up again.
 def standing_middle(role, name, scope, timeout=30.0):
     node = wait_for(role, name, scope, timeout)
     Atspi.Component.scroll_to(node, Atspi.ScrollType.ANYWHERE)
@@ -125,16 +131,19 @@ def standing_middle(role, name, scope, timeout=30.0):
     previous = None
     while time.monotonic() < end:
         try:
-            x, y, width, height = box = extents(node)
-            wx, wy, ww, wh = extents(window_of(node))
+            window, drawer = holders_of(node)
+            reading = x, y, width, height = extents(node)
+            wx, wy, ww, wh = extents(window)
+            dx, dy, dw, dh = drawer_box = extents(drawer)
         except GLib.Error:
             node, previous = wait_for(role, name, scope, max(0.0, end - time.monotonic())), None
             continue
         middle = (x + width // 2, y + height // 2)
-        inside = width > 0 and height > 0 and wx <= middle[0] < wx + ww and wy <= middle[1] < wy + wh
-        if inside and box == previous:
+        inside = (width > 0 and height > 0 and wx <= middle[0] < wx + ww and wy <= middle[1] < wy + wh
+                  and wx - 1 <= dx and dx + dw <= wx + ww + 1 and wy - 1 <= dy and dy + dh <= wy + wh + 1)
+        if inside and (reading, drawer_box) == previous:
             return middle
-        previous = box if inside else None
+        previous = (reading, drawer_box) if inside else None
         time.sleep(0.1)
     sys.exit(f'page_driver: {role} "{name}" did not stand still inside its window within {timeout:.0f} s')
 
