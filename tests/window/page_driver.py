@@ -118,6 +118,13 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
+# Whether a box lies wholly inside a frame, up to `give` pixels beyond its edges.
+def within(box, frame, give=0):
+    x, y, width, height = box
+    fx, fy, fwidth, fheight = frame
+    return fx - give <= x and x + width <= fx + fwidth + give and fy - give <= y and y + height <= fy + fheight + give
+
+
 # The tree gives a control's place at once, even while its drawer still slides in (slowly on a
 # machine whose GPU shader cache is empty): the place counts only once two readings 100 ms
 # apart agree, its middle lies inside the window and its drawer wholly inside (a pixel given
@@ -133,14 +140,12 @@ def standing_middle(role, name, scope, timeout=30.0):
         try:
             window, drawer = holders_of(node)
             reading = x, y, width, height = extents(node)
-            wx, wy, ww, wh = extents(window)
-            dx, dy, dw, dh = drawer_box = extents(drawer)
+            window_box, drawer_box = extents(window), extents(drawer)
         except GLib.Error:
             node, previous = wait_for(role, name, scope, max(0.0, end - time.monotonic())), None
             continue
         middle = (x + width // 2, y + height // 2)
-        inside = (width > 0 and height > 0 and wx <= middle[0] < wx + ww and wy <= middle[1] < wy + wh
-                  and wx - 1 <= dx and dx + dw <= wx + ww + 1 and wy - 1 <= dy and dy + dh <= wy + wh + 1)
+        inside = width > 0 and height > 0 and within((*middle, 1, 1), window_box) and within(drawer_box, window_box, 1)
         if inside and (reading, drawer_box) == previous:
             return middle
         previous = (reading, drawer_box) if inside else None
